@@ -1,0 +1,11 @@
+// Umbrella header: the whole public interface of the library.
+#ifndef PICTOREL_UMBRELLA_H
+#define PICTOREL_UMBRELLA_H
+
+#include <pictorel/Complex32f.h>
+#include <pictorel/MKLWrapper.h>
+#include <pictorel/MatrixWrapper.h>
+#include <pictorel/Pictorel.h>
+#include <pictorel/SignalProcessingWrapper.h>
+
+#endif

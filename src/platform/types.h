@@ -1,0 +1,76 @@
+// Basic types and status codes of the platform layer.
+//
+// The platform layer is internal to the library: it is built with hidden
+// visibility and none of its names is exported. A status is 0 for success,
+// negative for an error (nothing has been written) and positive for a
+// warning (the output has been written).
+#pragma once
+
+#include <cstdint>
+
+using Ipp8u = unsigned char;
+using Ipp8s = signed char;
+using Ipp16u = unsigned short;
+using Ipp16s = short;
+using Ipp32u = unsigned int;
+using Ipp32s = int;
+using Ipp32f = float;
+using Ipp64s = long long;
+using Ipp64u = unsigned long long;
+using Ipp64f = double;
+
+struct Ipp32fc {
+    Ipp32f re;
+    Ipp32f im;
+};
+struct Ipp64fc {
+    Ipp64f re;
+    Ipp64f im;
+};
+
+struct IppiSize {
+    int width;
+    int height;
+};
+struct IppiPoint {
+    int x;
+    int y;
+};
+struct IppiRect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+using IppStatus = int;
+
+enum : IppStatus {
+    ippStsNotSupportedModeErr = -9999,
+    ippStsSizeMatchMatrixErr = -204,
+    ippStsStrideMatrixErr = -182,
+    ippStsNotEvenStepErr = -108,
+    ippStsThreshNegLevelErr = -19,
+    ippStsThresholdErr = -18,
+    ippStsStepErr = -14,
+    ippStsDivByZeroErr = -10,
+    ippStsMemAllocErr = -9,
+    ippStsNullPtrErr = -8,
+    ippStsBadArgErr = -5,
+    ippStsSizeErr = -6,
+    ippStsNoErr = 0,
+    ippStsSqrtNegArg = 3,
+    ippStsInvZero = 4,
+    ippStsDivByZero = 6,
+    ippStsLnZeroArg = 7,
+    ippStsLnNegArg = 8,
+    ippStsNonIntelCpu = 20,
+};
+
+// Fast or accurate algorithm hint of the floating-point sums and means.
+enum IppHintAlgorithm { ippAlgHintNone = 0, ippAlgHintFast = 1, ippAlgHintAccurate = 2 };
+
+// Comparison codes.
+enum IppCmpOp { ippCmpLess = 0, ippCmpLessEq = 1, ippCmpEq = 2, ippCmpGreaterEq = 3, ippCmpGreater = 4 };
+
+static_assert(sizeof(Ipp32fc) == 8 && sizeof(Ipp64fc) == 16);
