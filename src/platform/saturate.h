@@ -1,0 +1,76 @@
+// Scaling, rounding and saturation of integer results.
+//
+// The integer primitives compute each exact result, multiply it by
+// 2^-scaleFactor, round to nearest with ties to even and saturate to the
+// destination type. These helpers do that for every int scale factor without
+// undefined behaviour and without intermediate overflow: a large positive
+// factor gives 0, a large negative one saturates every non-zero value.
+//
+// Like every helper that kernel sources include, everything here has internal
+// linkage (see kernels/kernel.h).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+namespace pictorel::platform {
+namespace {
+
+template <class T>
+constexpr T saturate(std::int64_t v) noexcept
+{
+    constexpr std::int64_t lo = static_cast<std::int64_t>(std::numeric_limits<T>::min());
+    constexpr std::int64_t hi = static_cast<std::int64_t>(std::numeric_limits<T>::max());
+    return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
+}
+
+// v / 2^sf rounded to nearest, ties to even, for 1 <= sf <= 62 and
+// |v| <= 2^62. Branch-free, so loops over it vectorise.
+constexpr std::int64_t roundShift(std::int64_t v, int sf) noexcept
+{
+    const std::int64_t bias = (std::int64_t{1} << (sf - 1)) - 1 + ((v >> sf) & 1);
+    return (v + bias) >> sf;
+}
+
+// The exact result v (|v| <= 2^62) scaled by 2^-sf, rounded and saturated.
+template <class T>
+constexpr T scaleRoundSaturate(std::int64_t v, int sf) noexcept
+{
+    if (sf == 0) return saturate<T>(v);
+    if (sf > 0) return sf > 62 ? T(0) : saturate<T>(roundShift(v, sf));
+    // Negative factor: a left shift, saturated; any shift of 62 or more
+    // saturates every non-zero value of the domain.
+    if (v == 0) return T(0);
+    const int n = sf < -62 ? 62 : -sf;
+    const std::int64_t limit = std::numeric_limits<std::int64_t>::max() >> n;
+    if (v > limit) return std::numeric_limits<T>::max();
+    if (v < -limit) return std::numeric_limits<T>::min();
+    return saturate<T>(v * (std::int64_t{1} << n));
+}
+
+// Rounds x to nearest with ties to even and saturates to T; NaN gives 0.
+template <class T>
+inline T roundSaturate(double x) noexcept
+{
+    static_assert(std::is_integral_v<T> && sizeof(T) <= 4);
+    if (!(x == x)) return T(0);
+    constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
+    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+    if (x <= lo) return std::numeric_limits<T>::min();
+    if (x >= hi) return std::numeric_limits<T>::max();
+    return static_cast<T>(std::nearbyint(x));  // default rounding: nearest, ties to even
+}
+
+// x times 2^-sf, rounded (ties to even) and saturated; NaN gives 0,
+// infinities saturate. The scaling is exact in double.
+template <class T>
+inline T scaleRoundSaturate(double x, int sf) noexcept
+{
+    const int e = sf > 2000 ? 2000 : (sf < -2000 ? -2000 : sf);
+    return roundSaturate<T>(std::ldexp(x, -e));
+}
+
+}  // namespace
+}  // namespace pictorel::platform
