@@ -13,7 +13,8 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i.86|x86)$")
   set(PICTOREL_ISA_FLAGS_avx512 -mavx2 -mbmi -mbmi2 -mlzcnt -mpopcnt -mf16c
       -mavx512f -mavx512bw -mavx512dq -mavx512vl -mprefer-vector-width=512)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    # The 32-bit ABIs do not promise a stack aligned for wide vectors.
+    # The 32-bit ABIs do not promise a stack aligned for wide vectors (the
+    # 32-bit Windows compiler realigns every function that needs it anyway).
     list(APPEND PICTOREL_ISA_FLAGS_avx2 -mstackrealign)
     list(APPEND PICTOREL_ISA_FLAGS_avx512 -mstackrealign)
   endif()
@@ -32,6 +33,12 @@ endif()
 
 add_compile_options(${PICTOREL_COMMON_FLAGS} ${PICTOREL_SANITIZE_FLAGS})
 add_link_options(${PICTOREL_SANITIZE_FLAGS})
+if(MINGW)
+  # The C++ runtime, libgcc and the POSIX-threads library are linked into the
+  # DLL (and into every program of the build), so that they need nothing
+  # beside the system's own DLLs.
+  add_link_options(-static)
+endif()
 foreach(isa IN LISTS PICTOREL_ISAS)
   add_compile_definitions(PICTOREL_HAVE_ISA_${isa}=1)
 endforeach()
@@ -45,8 +52,5 @@ endfunction()
 function(pictorel_link_defaults target)
   if(LAPACK_FOUND)
     target_link_libraries(${target} PRIVATE ${LAPACK_LIBRARIES})
-  endif()
-  if(MINGW)
-    target_link_options(${target} PRIVATE -static-libgcc -static-libstdc++)
   endif()
 endfunction()
