@@ -51,16 +51,23 @@ constexpr T scaleRoundSaturate(std::int64_t v, int sf) noexcept
 }
 
 // Rounds x to nearest with ties to even and saturates to T; NaN gives 0.
+// Branch-free, so loops over it vectorise: x is clamped to T's range, then
+// rounded by adding and subtracting 1.5 * 2^52, which leaves the nearest
+// integer (ties to even, the default rounding) for every |x| below 2^51.
 template <class T>
 inline T roundSaturate(double x) noexcept
 {
     static_assert(std::is_integral_v<T> && sizeof(T) <= 4);
-    if (!(x == x)) return T(0);
     constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
     constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
-    if (x <= lo) return std::numeric_limits<T>::min();
-    if (x >= hi) return std::numeric_limits<T>::max();
-    return static_cast<T>(std::nearbyint(x));  // default rounding: nearest, ties to even
+    constexpr double magic = 6755399441055744.0;  // 1.5 * 2^52
+    double c = x < lo ? lo : x;
+    c = c > hi ? hi : c;               // NaN passes both tests unchanged
+    c = (c + magic) - magic;
+    c = c == c ? c : 0.0;              // NaN gives 0
+    // Every clamped value fits the conversion below exactly.
+    using Wide = std::conditional_t<(sizeof(T) < 4 || std::is_signed_v<T>), std::int32_t, std::int64_t>;
+    return static_cast<T>(static_cast<Wide>(c));
 }
 
 // x times 2^-sf, rounded (ties to even) and saturated; NaN gives 0,
@@ -70,6 +77,16 @@ inline T scaleRoundSaturate(double x, int sf) noexcept
 {
     const int e = sf > 2000 ? 2000 : (sf < -2000 ? -2000 : sf);
     return roundSaturate<T>(std::ldexp(x, -e));
+}
+
+// The factor 2^-sf for scaling single-precision values in a loop: for every
+// float x, roundSaturate<T>(double(x) * floatScale(sf)) equals
+// scaleRoundSaturate<T>(double(x), sf). The product is exact in double for
+// |sf| <= 900; beyond that every float scales to 0 or saturates either way.
+inline double floatScale(int sf) noexcept
+{
+    const int e = sf > 900 ? 900 : (sf < -900 ? -900 : sf);
+    return std::ldexp(1.0, -e);
 }
 
 }  // namespace

@@ -70,6 +70,9 @@ enum : IppStatus {
 // Fast or accurate algorithm hint of the floating-point sums and means.
 enum IppHintAlgorithm { ippAlgHintNone = 0, ippAlgHintFast = 1, ippAlgHintAccurate = 2 };
 
+// Rounding modes of the float-to-integer conversions.
+enum IppRoundMode { ippRndZero = 0, ippRndNear = 1, ippRndFinancial = 2 };
+
 // Comparison codes.
 enum IppCmpOp { ippCmpLess = 0, ippCmpLessEq = 1, ippCmpEq = 2, ippCmpGreaterEq = 3, ippCmpGreater = 4 };
 
