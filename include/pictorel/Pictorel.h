@@ -69,6 +69,39 @@ public:
     // ---- resizes with a specification object -------------------------------------
 
     // ---- zoom-and-pan and square-pixel resizes -----------------------------------
+    // Zoom-and-pan: shows the source in the destination with square pixels at
+    // `zoom` (1 fits the source width onto the destination width, 2 shows its
+    // central half), the view moved by (panX, panY) source pixels. Scales of 1
+    // and more use nearest neighbour, or a smoothing cubic with smoothed edges
+    // when `smooth` is set; smaller scales average each destination pixel's
+    // footprint. Destination pixels outside the shown source keep their
+    // contents. Always true, whether or not anything was written.
+    static bool Resize_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int srcWidth,
+                             int srcHeight, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                             int dstWidth, int dstHeight, float zoom, int panX, int panY, bool smooth);
+    static bool Resize_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int srcWidth,
+                             int srcHeight, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                             int dstWidth, int dstHeight, float zoom, int panX, int panY, bool smooth);
+    static bool Resize_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep, int srcWidth,
+                              int srcHeight, unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                              int dstWidth, int dstHeight, float zoom, int panX, int panY, bool smooth);
+    static bool Resize_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep, int srcWidth,
+                              int srcHeight, float* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                              int dstHeight, float zoom, int panX, int panY, bool smooth);
+    // Work-buffer size in bytes of ResizeSqrPixel_16u_C1R for these rectangles,
+    // channel count (1, 3 or 4) and interpolation code.
+    static bool ResizeGetBufSize(int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                                 int dstRoiX, int dstRoiY, int dstRoiWidth, int dstRoiHeight,
+                                 int nChannel, int interpolation, int* pBufferSize);
+    // Square-pixel resize: the source point (x, y) goes to (xFactor * x + xShift,
+    // yFactor * y + yShift); writes the part of the destination rectangle that
+    // the mapped source rectangle covers. pBuffer is sized by ResizeGetBufSize.
+    static bool ResizeSqrPixel_16u_C1R(const unsigned short* pSrc, int srcWidth, int srcHeight,
+                                       int srcStep, int srcRoiX, int srcRoiY, int srcRoiWidth,
+                                       int srcRoiHeight, unsigned short* pDst, int dstStep,
+                                       int dstRoiX, int dstRoiY, int dstRoiWidth, int dstRoiHeight,
+                                       double xFactor, double yFactor, double xShift, double yShift,
+                                       int interpolation, unsigned char* pBuffer);
 
     // ---- colour conversion -------------------------------------------------------
 
@@ -86,6 +119,9 @@ protected:
 
 private:
     // ---- private helpers ---------------------------------------------------------
+    // The shifts of the zoom-and-pan resizes, in destination pixels.
+    static void CalculateShift(int srcWidth, int srcHeight, int dstWidth, float zoom, int panX,
+                               int panY, double& xShift, double& yShift);
 };
 
 #endif

@@ -1,0 +1,84 @@
+// The square-pixel resize on the separable resampling pipeline.
+#include "platform/kernels/kernel.h"
+
+#include "platform/resample.h"
+#include "platform/resample_core.h"
+
+namespace PICTOREL_ISA_NAMESPACE {
+namespace {
+
+using namespace pictorel::platform;
+using namespace pictorel::platform::resample;
+
+constexpr bool rectOk(IppiRect r) noexcept
+{
+    return r.width >= 1 && r.height >= 1 && r.x >= 0 && r.y >= 0;
+}
+
+template <class T, int C>
+IppStatus resizeSqrPixel(const T* pSrc, IppiSize srcSize, int srcStep, IppiRect srcRoi, T* pDst,
+                         int dstStep, IppiRect dstRoi, double xFactor, double yFactor,
+                         double xShift, double yShift, int interpolation, Ipp8u* pBuffer)
+{
+    constexpr int pixelBytes = static_cast<int>(sizeof(T)) * C;
+    constexpr std::int64_t intMax = std::numeric_limits<int>::max();
+    if (pSrc == nullptr || pDst == nullptr || pBuffer == nullptr) return ippStsNullPtrErr;
+    if (srcSize.width < 1 || srcSize.height < 1 || !rectOk(srcRoi) || !rectOk(dstRoi))
+        return ippStsSizeErr;
+    // The source rectangle cut to the image: only [sx0, sx1) x [sy0, sy1) is read.
+    const int sx0 = srcRoi.x, sy0 = srcRoi.y;
+    const std::int64_t sx1l = static_cast<std::int64_t>(srcRoi.x) + srcRoi.width;
+    const std::int64_t sy1l = static_cast<std::int64_t>(srcRoi.y) + srcRoi.height;
+    const int sx1 = static_cast<int>(sx1l < srcSize.width ? sx1l : srcSize.width);
+    const int sy1 = static_cast<int>(sy1l < srcSize.height ? sy1l : srcSize.height);
+    if (sx1 <= sx0 || sy1 <= sy0) return ippStsSizeErr;
+    if (static_cast<std::int64_t>(dstRoi.x) + dstRoi.width > intMax ||
+        static_cast<std::int64_t>(dstRoi.y) + dstRoi.height > intMax)
+        return ippStsSizeErr;
+    if (!stepOk(srcStep, sx1, pixelBytes) || !stepOk(dstStep, dstRoi.x + dstRoi.width, pixelBytes))
+        return ippStsStepErr;
+    Method m;
+    if (!parseInterpolation(interpolation, m)) return ippStsInterpolationErr;
+    if (!(std::isfinite(xFactor) && xFactor > 0.0 && std::isfinite(yFactor) && yFactor > 0.0))
+        return ippStsResizeFactorErr;
+    if (m.kernel == Kernel::Super && (xFactor >= 1.0 || yFactor >= 1.0)) return ippStsResizeFactorErr;
+    if (!std::isfinite(xShift) || !std::isfinite(yShift)) return ippStsBadArgErr;
+
+    const BufferLayout l = bufferLayout(dstRoi.width, dstRoi.height, C, m.kernel);
+    Ipp8u* base = reinterpret_cast<Ipp8u*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 63) &
+                                           ~static_cast<std::uintptr_t>(63));
+    auto* xe = reinterpret_cast<AxisEntry*>(base);
+    auto* xcov = reinterpret_cast<float*>(base + l.xCoverage);
+    auto* ye = reinterpret_cast<AxisEntry*>(base + l.yEntries);
+    auto* ycov = reinterpret_cast<float*>(base + l.yCoverage);
+    auto* rows = reinterpret_cast<float*>(base + l.rows);
+
+    const AxisSpan ax = buildAxis(m, xFactor, xShift, sx0, sx1, dstRoi.x, dstRoi.width, C, xe, xcov);
+    const AxisSpan ay = buildAxis(m, yFactor, yShift, sy0, sy1, dstRoi.y, dstRoi.height, 1, ye, ycov);
+    if (ax.count == 0 || ay.count == 0) return ippStsNoErr;
+    T* corner = rowAt(pDst, dstStep, ay.first) + static_cast<std::ptrdiff_t>(ax.first) * C;
+    resampleSeparable<T, C>(m.kernel, m.smoothEdge, pSrc, srcStep, corner, dstStep, xe, xcov, ax,
+                            ye, ycov, ay, rows, static_cast<std::ptrdiff_t>(l.rowStride / 4));
+    return ippStsNoErr;
+}
+
+}  // namespace
+
+#define PICTOREL_DEFINE_RESIZE_SQR_PIXEL(T, suffix, C)                                           \
+    IppStatus ippiResizeSqrPixel_##suffix(const T* pSrc, IppiSize srcSize, int srcStep,          \
+                                          IppiRect srcROI, T* pDst, int dstStep, IppiRect dstROI, \
+                                          double xFactor, double yFactor, double xShift,          \
+                                          double yShift, int interpolation, Ipp8u* pBuffer)       \
+    {                                                                                            \
+        return resizeSqrPixel<T, C>(pSrc, srcSize, srcStep, srcROI, pDst, dstStep, dstROI,       \
+                                    xFactor, yFactor, xShift, yShift, interpolation, pBuffer);    \
+    }
+
+PICTOREL_DEFINE_RESIZE_SQR_PIXEL(Ipp8u, 8u_C3R, 3)
+PICTOREL_DEFINE_RESIZE_SQR_PIXEL(Ipp8u, 8u_C4R, 4)
+PICTOREL_DEFINE_RESIZE_SQR_PIXEL(Ipp16u, 16u_C1R, 1)
+PICTOREL_DEFINE_RESIZE_SQR_PIXEL(Ipp32f, 32f_C1R, 1)
+
+#undef PICTOREL_DEFINE_RESIZE_SQR_PIXEL
+
+}  // namespace PICTOREL_ISA_NAMESPACE
