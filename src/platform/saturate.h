@@ -50,10 +50,30 @@ constexpr T scaleRoundSaturate(std::int64_t v, int sf) noexcept
     return saturate<T>(v * (std::int64_t{1} << n));
 }
 
+// saturate and roundShift for exact results held in a narrower signed type W
+// (|v| <= 2^(bits(W) - 3), 1 <= sf <= bits(W) - 2): the same results, but in
+// lanes of W's width, so that loops over 8- and 16-bit elements vectorise
+// into 32-bit lanes.
+template <class T, class W>
+constexpr T saturateIn(W v) noexcept
+{
+    static_assert(std::is_signed_v<W> && sizeof(T) < sizeof(W));
+    constexpr W lo = static_cast<W>(std::numeric_limits<T>::min());
+    constexpr W hi = static_cast<W>(std::numeric_limits<T>::max());
+    return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
+}
+template <class W>
+constexpr W roundShiftIn(W v, int sf) noexcept
+{
+    const W bias = (W{1} << (sf - 1)) - 1 + ((v >> sf) & 1);
+    return (v + bias) >> sf;
+}
+
 // Rounds x to nearest with ties to even and saturates to T; NaN gives 0.
-// Branch-free, so loops over it vectorise: x is clamped to T's range, then
-// rounded by adding and subtracting 1.5 * 2^52, which leaves the nearest
-// integer (ties to even, the default rounding) for every |x| below 2^51.
+// Branch-free, so loops over it vectorise: adding and subtracting 1.5 * 2^52
+// leaves the nearest integer (ties to even, the default rounding) for every
+// |x| below 2^51 and a value beyond T's range for every larger |x|; the
+// result is then clamped to T's range.
 template <class T>
 inline T roundSaturate(double x) noexcept
 {
@@ -61,13 +81,31 @@ inline T roundSaturate(double x) noexcept
     constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
     constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
     constexpr double magic = 6755399441055744.0;  // 1.5 * 2^52
-    double c = x < lo ? lo : x;
+    const double r = (x + magic) - magic;
+    double c = r < lo ? lo : r;
     c = c > hi ? hi : c;               // NaN passes both tests unchanged
-    c = (c + magic) - magic;
     c = c == c ? c : 0.0;              // NaN gives 0
     // Every clamped value fits the conversion below exactly.
     using Wide = std::conditional_t<(sizeof(T) < 4 || std::is_signed_v<T>), std::int32_t, std::int64_t>;
     return static_cast<T>(static_cast<Wide>(c));
+}
+
+// roundSaturate of a single-precision x for the 8- and 16-bit types, in
+// float lanes (twice as many per vector): the same results for every float,
+// since 1.5 * 2^23 rounds every |x| below 2^22 and those ranges lie far
+// inside.
+template <class T>
+inline T roundSaturateFloat(float x) noexcept
+{
+    static_assert(std::is_integral_v<T> && sizeof(T) <= 2);
+    constexpr float lo = static_cast<float>(std::numeric_limits<T>::min());
+    constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
+    constexpr float magic = 12582912.0f;  // 1.5 * 2^23
+    const float r = (x + magic) - magic;
+    float c = r < lo ? lo : r;
+    c = c > hi ? hi : c;
+    c = c == c ? c : 0.0f;
+    return static_cast<T>(static_cast<std::int32_t>(c));
 }
 
 // x times 2^-sf, rounded (ties to even) and saturated; NaN gives 0,

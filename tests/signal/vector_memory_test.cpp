@@ -224,7 +224,8 @@ TEST(VectorConvert, FloatToIntegerMatchesScalarHelper)
         if (gen() % 2) x = static_cast<float>(std::uniform_real_distribution<double>(-70000, 70000)(gen));
         if (gen() % 8 == 0) x = std::nearbyint(x * 2) / 2;  // ties
     }
-    for (int sf : {0, 1, -1, 2, -2, 16, -16, 31, -31, 40, -40, 130, -130, 151, -151, 1000, -1000, INT_MAX, INT_MIN}) {
+    for (int sf : {0, 1, -1, 2, -2, 16, -16, 31, -31, 40, -40, 125, -125, 126, -126, 127, -127, 130, -130, 151,
+                   -151, 1000, -1000, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(sf);
         forEachIsa([&](Isa) {
             GuardedVector<Ipp8u> d8(len);

@@ -7,6 +7,7 @@
 //    (see divideRound); a zero divisor saturates without dividing.
 #include "platform/kernels/kernel.h"
 
+#include <bit>
 #include <cmath>
 
 #include "platform/saturate.h"
@@ -77,43 +78,52 @@ bool floatLoop(const T* __restrict a, B b, T* __restrict d, int len)
     return zero != 0;
 }
 
-// Scaled integers, add, subtract, multiply: the exact result fits 64 bits
+// Scaled integers, add, subtract, multiply. The exact result is held in W:
+// 32 bits where it fits (8u, and 16u sums and differences), else 64 bits
 // (|p * q| <= 2^62 for 32s). The scale-factor cases are split outside the
-// loops so that each loop is branch-free.
+// loops so that each loop is branch-free; the rare factors beyond the
+// shifts that W holds take the general helper.
+template <class Op, class T>
+using ExactType = std::conditional_t<(sizeof(T) == 1 || (sizeof(T) == 2 && !std::is_same_v<Op, Times>)),
+                                     std::int32_t, std::int64_t>;
+
 template <class Op, Order O, class T, class B>
 void scaledLoop(const T* __restrict a, B b, T* __restrict d, int len, int sf)
 {
+    using W = ExactType<Op, T>;
+    constexpr int maxShift = static_cast<int>(sizeof(W)) * 8 - 2;
     auto exact = [&](int i) {
-        const std::int64_t x = a[i], y = b[i];
+        const W x = a[i], y = b[i];
         return Op::apply(firstOf<O>(x, y), secondOf<O>(x, y));
     };
     if (sf == 0) {
-        for (int i = 0; i < len; ++i) d[i] = saturate<T>(exact(i));
-    } else if (sf > 0 && sf <= 62) {
-        for (int i = 0; i < len; ++i) d[i] = saturate<T>(roundShift(exact(i), sf));
+        for (int i = 0; i < len; ++i) d[i] = saturateIn<T>(exact(i));
+    } else if (sf > 0 && sf <= maxShift) {
+        for (int i = 0; i < len; ++i) d[i] = saturateIn<T>(roundShiftIn(exact(i), sf));
     } else {
-        for (int i = 0; i < len; ++i) d[i] = scaleRoundSaturate<T>(exact(i), sf);
+        for (int i = 0; i < len; ++i) d[i] = scaleRoundSaturate<T>(static_cast<std::int64_t>(exact(i)), sf);
     }
 }
 
 // The quotient of a zero divisor: the type's maximum for a positive
 // dividend, its minimum for a negative one, 0 for 0.
 template <class T>
-constexpr T zeroQuotient(std::int64_t p)
+constexpr T zeroQuotient(double p)
 {
-    return p > 0 ? std::numeric_limits<T>::max() : (p < 0 ? std::numeric_limits<T>::min() : T(0));
+    const T sign = p > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    return p == 0 ? T(0) : sign;
 }
 
 // p * 2^-sf / q, rounded and saturated, computed as the double quotient p / q
-// times the exact factor 2^-sf. This rounds correctly: when the exact value
-// is a tie the double quotient is exact, and otherwise the exact value lies
-// at least 2^-sf / (2|q|) from every tie, far more than the error of the
-// double quotient, for 8u and 16u at every factor and for 32s at sf >= -20
-// (the condition is |p| * 2^max(0, -sf) < 2^52).
+// (both exact in double) times the exact factor 2^-sf. This rounds
+// correctly: when the exact value is a tie the double quotient is exact, and
+// otherwise the exact value lies at least 2^-sf / (2|q|) from every tie, far
+// more than the error of the double quotient, for 8u and 16u at every factor
+// and for 32s at sf >= -20 (the condition is |p| * 2^max(0, -sf) < 2^52).
 template <class T>
-T divideRound(std::int64_t p, std::int64_t q, double factor)
+T divideRound(double p, double q, double factor)
 {
-    const double quotient = static_cast<double>(p) / static_cast<double>(q == 0 ? 1 : q);
+    const double quotient = p / (q == 0 ? 1.0 : q);
     const T r = roundSaturate<T>(quotient * factor);
     return q == 0 ? zeroQuotient<T>(p) : r;
 }
@@ -157,14 +167,15 @@ bool scaledDivLoop(const T* __restrict a, B b, T* __restrict d, int len, int sf)
             for (int i = 0; i < len; ++i) {
                 const std::int64_t p = firstOf<O>(a[i], b[i]), q = secondOf<O>(a[i], b[i]);
                 zero |= q == 0;
-                d[i] = q == 0 ? zeroQuotient<T>(p) : divideShiftedExact(p, q, n);
+                d[i] = q == 0 ? zeroQuotient<T>(static_cast<double>(p)) : divideShiftedExact(p, q, n);
             }
             return zero != 0;
         }
     }
     const double factor = floatScale(sf);
     for (int i = 0; i < len; ++i) {
-        const std::int64_t p = firstOf<O>(a[i], b[i]), q = secondOf<O>(a[i], b[i]);
+        const double x = a[i], y = b[i];
+        const double p = firstOf<O>(x, y), q = secondOf<O>(x, y);
         zero |= q == 0;
         d[i] = divideRound<T>(p, q, factor);
     }
@@ -204,15 +215,13 @@ float fusedMultiplyAdd(float x, float y, float z)
     const double s = p + w;
     const double bv = s - p;
     const double err = (p - (s - bv)) + (w - bv);
-    std::uint64_t bits;
-    std::memcpy(&bits, &s, sizeof bits);
-    const bool adjust = err != 0.0 && std::fabs(s) < std::numeric_limits<double>::infinity() &&
-                        (bits & 1) == 0;
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(s);
+    const bool adjust = (err != 0.0) & (std::fabs(s) < std::numeric_limits<double>::infinity()) &
+                        ((bits & 1) == 0);
     const bool away = (err > 0.0) == (s > 0.0);
-    bits += adjust ? (away ? std::uint64_t{1} : ~std::uint64_t{0}) : std::uint64_t{0};
-    double odd;
-    std::memcpy(&odd, &bits, sizeof odd);
-    return static_cast<float>(odd);
+    const std::uint64_t step = away ? std::uint64_t{1} : ~std::uint64_t{0};
+    bits += adjust ? step : std::uint64_t{0};
+    return static_cast<float>(std::bit_cast<double>(bits));
 }
 
 }  // namespace
@@ -294,10 +303,11 @@ IppStatus ippsDivCRev_16u(const Ipp16u* pSrc, Ipp16u val, Ipp16u* pDst, int len)
     if (pSrc == nullptr || pDst == nullptr) return ippStsNullPtrErr;
     if (len < 1) return ippStsSizeErr;
     int zero = 0;
+    const double p = val;
     for (int i = 0; i < len; ++i) {
-        const Ipp16u q = pSrc[i];
+        const double q = pSrc[i];
         zero |= q == 0;
-        const Ipp16u r = roundSaturate<Ipp16u>(static_cast<double>(val) / static_cast<double>(q == 0 ? 1 : q));
+        const Ipp16u r = roundSaturate<Ipp16u>(p / (q == 0 ? 1.0 : q));
         pDst[i] = q == 0 ? Ipp16u{65535} : r;
     }
     return zero != 0 ? ippStsDivByZero : ippStsNoErr;

@@ -18,14 +18,24 @@ IppStatus toFloat(const TS* __restrict pSrc, TD* __restrict pDst, int len)
     return ippStsNoErr;
 }
 
-// x * 2^-sf rounded to nearest (ties to even) and saturated: the scaling is
-// exact in double (see floatScale), the rounding branch-free.
+// x * 2^-sf rounded to nearest (ties to even) and saturated, branch-free.
+// The scaling is exact in double (see floatScale). For 8u and 16u with
+// |sf| <= 126 it runs in float: 2^-sf is then a normal float, and x * 2^-sf
+// is exact except where it overflows (the exact value saturates as well) or
+// falls below 2^-126 (the exact value rounds to 0 as well).
 template <class TD>
 IppStatus fromFloat(const Ipp32f* __restrict pSrc, TD* __restrict pDst, int len, IppRoundMode rnd, int sf)
 {
     if (pSrc == nullptr || pDst == nullptr) return ippStsNullPtrErr;
     if (len < 1) return ippStsSizeErr;
     if (rnd != ippRndNear) return ippStsBadArgErr;
+    if constexpr (sizeof(TD) <= 2) {
+        if (sf >= -126 && sf <= 126) {
+            const float factor = static_cast<float>(floatScale(sf));
+            for (int i = 0; i < len; ++i) pDst[i] = roundSaturateFloat<TD>(pSrc[i] * factor);
+            return ippStsNoErr;
+        }
+    }
     const double factor = floatScale(sf);
     for (int i = 0; i < len; ++i) pDst[i] = roundSaturate<TD>(static_cast<double>(pSrc[i]) * factor);
     return ippStsNoErr;
