@@ -66,7 +66,7 @@ public:
 
     // ---- morphology and flood fill -----------------------------------------------
 
-    // ---- resizes with a specification object -------------------------------------
+    // ---- resizes through prepared resize state -----------------------------------
 
     // ---- zoom-and-pan and square-pixel resizes -----------------------------------
     // Zoom-and-pan: shows the source in the destination with square pixels at
