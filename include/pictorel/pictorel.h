@@ -3,6 +3,7 @@
 #define PICTOREL_UMBRELLA_H
 
 #include <pictorel/Complex32f.h>
+#include <pictorel/FFTWrapper.h>
 #include <pictorel/MKLWrapper.h>
 #include <pictorel/MatrixWrapper.h>
 #include <pictorel/Pictorel.h>
