@@ -90,18 +90,17 @@ IppStatus ippsFFTInit_R_32f(IppsFFTSpec_R_32f** ppFFTSpec, int order, int flag,
 // (ippStsNullPtrErr), a specification that was not built by
 // ippsFFTInit_R_32f (ippStsContextMatchErr), a null work buffer whose
 // temporary cannot be allocated (ippStsMemAllocErr).
-PICTOREL_KERNEL(IppStatus, ippsFFTFwd_RToCCS_32f,
-                (const Ipp32f* __restrict pSrc, Ipp32f* __restrict pDst,
-                 const IppsFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer));
-PICTOREL_KERNEL(IppStatus, ippsFFTFwd_RToPack_32f,
-                (const Ipp32f* __restrict pSrc, Ipp32f* __restrict pDst,
-                 const IppsFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer));
-PICTOREL_KERNEL(IppStatus, ippsFFTInv_CCSToR_32f,
-                (const Ipp32f* __restrict pSrc, Ipp32f* __restrict pDst,
-                 const IppsFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer));
-PICTOREL_KERNEL(IppStatus, ippsFFTInv_PackToR_32f,
-                (const Ipp32f* __restrict pSrc, Ipp32f* __restrict pDst,
-                 const IppsFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer));
+#define PICTOREL_DECLARE_REAL_FFT(name)                                                     \
+    PICTOREL_KERNEL(IppStatus, name,                                                          \
+                    (const Ipp32f* __restrict pSrc, Ipp32f* __restrict pDst,                  \
+                     const IppsFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer))
+
+PICTOREL_DECLARE_REAL_FFT(ippsFFTFwd_RToCCS_32f);
+PICTOREL_DECLARE_REAL_FFT(ippsFFTFwd_RToPack_32f);
+PICTOREL_DECLARE_REAL_FFT(ippsFFTInv_CCSToR_32f);
+PICTOREL_DECLARE_REAL_FFT(ippsFFTInv_PackToR_32f);
+
+#undef PICTOREL_DECLARE_REAL_FFT
 
 // Expands the first lenDst / 2 + 1 values of a CCS spectrum into the full
 // conjugate-symmetric spectrum of lenDst values:

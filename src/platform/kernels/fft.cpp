@@ -274,36 +274,35 @@ private:
     float* data_ = nullptr;
 };
 
-IppStatus checkTransform(const Ipp32f* pSrc, const Ipp32f* pDst, const IppsFFTSpec_R_32f* spec)
+// Orders 0 and 1 directly: X[0] = x[0] (+ x[1]), X[1] = x[0] - x[1].
+template <bool Pack, bool Inverse>
+void smallTransform(const Ipp32f* __restrict src, Ipp32f* __restrict dst, int order, float scale)
 {
-    if (pSrc == nullptr || pDst == nullptr || spec == nullptr) return ippStsNullPtrErr;
-    if (spec->magic != kFftSpecMagic) return ippStsContextMatchErr;
-    return ippStsNoErr;
+    if (Inverse) {
+        const float x0 = src[0];
+        const float x1 = order == 1 ? src[Pack ? 1 : 2] : 0.0f;
+        dst[0] = (x0 + x1) * scale;
+        if (order == 1) dst[1] = (x0 - x1) * scale;
+        return;
+    }
+    const float x0 = src[0];
+    const float x1 = order == 1 ? src[1] : 0.0f;
+    dst[0] = (x0 + x1) * scale;
+    if (order == 1) dst[Pack ? 1 : 2] = (x0 - x1) * scale;
+    if (!Pack) {
+        dst[1] = 0.0f;
+        if (order == 1) dst[3] = 0.0f;
+    }
 }
 
+// Forward, order >= 2: the complex transform of the samples read as pairs
+// (ending in b), then the post-pass into dst.
 template <bool Pack>
-IppStatus forwardReal(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
-                      const IppsFFTSpec_R_32f* spec, Ipp8u* buffer)
+void forwardReal(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
+                 const IppsFFTSpec_R_32f* spec, Split a, Split b, float scale)
 {
-    if (const IppStatus st = checkTransform(src, dst, spec)) return st;
-    const float scale = spec->forwardScale;
     const Index halfLength = spec->halfLength;
     const Index n = 2 * halfLength;
-    if (spec->order <= 1) {
-        const float x0 = src[0];
-        const float x1 = spec->order == 1 ? src[1] : 0.0f;
-        dst[0] = (x0 + x1) * scale;
-        if (spec->order == 1) dst[Pack ? 1 : 2] = (x0 - x1) * scale;
-        if (!Pack) {
-            dst[1] = 0.0f;
-            if (spec->order == 1) dst[3] = 0.0f;
-        }
-        return ippStsNoErr;
-    }
-    WorkBuffer work(buffer, spec->workBytes);
-    if (work.data() == nullptr) return ippStsMemAllocErr;
-    const Split a{dst, dst + halfLength};
-    const Split b{work.data(), work.data() + halfLength};
     complexTransform<false, 2, 1>(spec, src, src + 1, b.re, b.im, a, b);
 
     const float* wr = table(spec, spec->realTwiddles);
@@ -326,30 +325,18 @@ IppStatus forwardReal(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
         dst[n] = (z0r - z0i) * scale;
         dst[n + 1] = 0.0f;
     }
-    return ippStsNoErr;
 }
 
+// Inverse, order >= 2: the pre-pass, then the complex transform, whose last
+// stage writes the samples as pairs into dst.
 template <bool Pack>
-IppStatus inverseReal(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
-                      const IppsFFTSpec_R_32f* spec, Ipp8u* buffer)
+void inverseReal(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
+                 const IppsFFTSpec_R_32f* spec, Split a, Split b, float scale)
 {
-    if (const IppStatus st = checkTransform(src, dst, spec)) return st;
-    const float scale = spec->inverseScale;
     const Index halfLength = spec->halfLength;
     const Index n = 2 * halfLength;
-    if (spec->order <= 1) {
-        const float x0 = src[0];
-        const float x1 = spec->order == 1 ? src[Pack ? 1 : 2] : 0.0f;
-        dst[0] = (x0 + x1) * scale;
-        if (spec->order == 1) dst[1] = (x0 - x1) * scale;
-        return ippStsNoErr;
-    }
-    WorkBuffer work(buffer, spec->workBytes);
-    if (work.data() == nullptr) return ippStsMemAllocErr;
-    const Split a{dst, dst + halfLength};
-    const Split b{work.data(), work.data() + halfLength};
-    // The transform's stages alternate between b and a and end in dst; the
-    // pre-pass writes where the first stage reads.
+    // The stages alternate between b and a and end in dst; the pre-pass
+    // writes where the first stage reads.
     const int stages = spec->radix4Stages + spec->radix2Stage;
     const Split z = (stages - 1) % 2 == 0 ? b : a;
 
@@ -372,33 +359,48 @@ IppStatus inverseReal(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
     z.re[h] = (2.0f * xhr) * scale;
     z.im[h] = (-2.0f * xhi) * scale;
     complexTransform<true, 1, 2>(spec, z.re, z.im, dst, dst + 1, b, a);
+}
+
+// The four transforms. The destination (N floats at least) and the work
+// buffer hold the two split arrays of M complex values the stages alternate
+// between.
+template <bool Pack, bool Inverse>
+IppStatus realTransform(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
+                        const IppsFFTSpec_R_32f* spec, Ipp8u* buffer)
+{
+    if (src == nullptr || dst == nullptr || spec == nullptr) return ippStsNullPtrErr;
+    if (spec->magic != kFftSpecMagic) return ippStsContextMatchErr;
+    const float scale = Inverse ? spec->inverseScale : spec->forwardScale;
+    if (spec->order <= 1) {
+        smallTransform<Pack, Inverse>(src, dst, spec->order, scale);
+        return ippStsNoErr;
+    }
+    WorkBuffer work(buffer, spec->workBytes);
+    if (work.data() == nullptr) return ippStsMemAllocErr;
+    const Index halfLength = spec->halfLength;
+    const Split a{dst, dst + halfLength};
+    const Split b{work.data(), work.data() + halfLength};
+    if (Inverse)
+        inverseReal<Pack>(src, dst, spec, a, b, scale);
+    else
+        forwardReal<Pack>(src, dst, spec, a, b, scale);
     return ippStsNoErr;
 }
 
 }  // namespace
 
-IppStatus ippsFFTFwd_RToCCS_32f(const Ipp32f* pSrc, Ipp32f* pDst, const IppsFFTSpec_R_32f* pFFTSpec,
-                                Ipp8u* pBuffer)
-{
-    return forwardReal<false>(pSrc, pDst, pFFTSpec, pBuffer);
-}
+#define PICTOREL_DEFINE_REAL_FFT(name, pack, inverse)                                           \
+    IppStatus name(const Ipp32f* pSrc, Ipp32f* pDst, const IppsFFTSpec_R_32f* pFFTSpec,          \
+                   Ipp8u* pBuffer)                                                               \
+    {                                                                                            \
+        return realTransform<pack, inverse>(pSrc, pDst, pFFTSpec, pBuffer);                      \
+    }
 
-IppStatus ippsFFTFwd_RToPack_32f(const Ipp32f* pSrc, Ipp32f* pDst,
-                                 const IppsFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer)
-{
-    return forwardReal<true>(pSrc, pDst, pFFTSpec, pBuffer);
-}
+PICTOREL_DEFINE_REAL_FFT(ippsFFTFwd_RToCCS_32f, false, false)
+PICTOREL_DEFINE_REAL_FFT(ippsFFTFwd_RToPack_32f, true, false)
+PICTOREL_DEFINE_REAL_FFT(ippsFFTInv_CCSToR_32f, false, true)
+PICTOREL_DEFINE_REAL_FFT(ippsFFTInv_PackToR_32f, true, true)
 
-IppStatus ippsFFTInv_CCSToR_32f(const Ipp32f* pSrc, Ipp32f* pDst, const IppsFFTSpec_R_32f* pFFTSpec,
-                                Ipp8u* pBuffer)
-{
-    return inverseReal<false>(pSrc, pDst, pFFTSpec, pBuffer);
-}
-
-IppStatus ippsFFTInv_PackToR_32f(const Ipp32f* pSrc, Ipp32f* pDst,
-                                 const IppsFFTSpec_R_32f* pFFTSpec, Ipp8u* pBuffer)
-{
-    return inverseReal<true>(pSrc, pDst, pFFTSpec, pBuffer);
-}
+#undef PICTOREL_DEFINE_REAL_FFT
 
 }  // namespace PICTOREL_ISA_NAMESPACE
