@@ -108,7 +108,7 @@ TEST(PsdFFT, MatchesTheDoubleReferenceOnEveryPath)
 TEST(PsdFFT, CosineAndConstantSignals)
 {
     std::vector<float> cosine(1024), ones(1024, 1.0f), constant(1024, 3.5f);
-    for (int j = 0; j < 1024; ++j) cosine[j] = static_cast<float>(std::cos(2 * M_PI * j / 1024));
+    for (int j = 0; j < 1024; ++j) cosine[j] = static_cast<float>(std::cos(2 * 3.14159265358979323846 * j / 1024));
     FFTWrapper fft(1024);
     const auto got = psd(fft, cosine, ones, 1024);
     EXPECT_NEAR(got[1], 262144.0, 262144.0 * 1e-6);
