@@ -15,7 +15,7 @@ IppStatus ippiResizeGetBufSize(IppiRect srcROI, IppiRect dstROI, int nChannel, i
     if (nChannel != 1 && nChannel != 3 && nChannel != 4) return ippStsNumChannelsErr;
     Method m;
     if (!parseInterpolation(interpolation, m)) return ippStsInterpolationErr;
-    const BufferLayout l = bufferLayout(dstROI.width, dstROI.height, nChannel, m.kernel);
+    const BufferLayout l = bufferLayout(srcROI.width, dstROI.width, dstROI.height, nChannel, m.kernel);
     if (l.total > std::numeric_limits<int>::max()) return ippStsMemAllocErr;
     *pBufferSize = static_cast<int>(l.total);
     return ippStsNoErr;

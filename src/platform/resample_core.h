@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -152,7 +153,8 @@ constexpr int clampIndex(std::int64_t i, int lo, int hi) noexcept
 }
 
 // One destination index of an axis table. Fixed-support kernels: the element
-// offsets (index times the element stride) and weights of their taps. The
+// offsets (index less the start of the source range, times the element
+// stride) and weights of their taps. The
 // area average: index[0] and index[1] are the offsets of the first and last
 // source pixels of the footprint, weight[0] and weight[2] their weights and
 // weight[1] the weight of each pixel between them.
@@ -211,7 +213,7 @@ inline AxisSpan buildAxis(const Method& m, double factor, double shift, int srcL
                 tapOrigin(m.kernel, keepNear((j + 0.5 - shift) / factor, srcLo, srcHi), t);
             kernelWeights(m.kernel, t, w);
             for (int k = 0; k < taps; ++k) {
-                e.index[k] = clampIndex(origin + k, srcLo, srcHi) * stride;
+                e.index[k] = (clampIndex(origin + k, srcLo, srcHi) - srcLo) * stride;
                 e.weight[k] = static_cast<float>(w[k]);
             }
             continue;
@@ -233,8 +235,8 @@ inline AxisSpan buildAxis(const Method& m, double factor, double shift, int srcL
         if (b < a) b = a;
         const auto lower = [&](std::int64_t i) { return i == srcLo ? -inf : edge(i); };
         const auto upper = [&](std::int64_t i) { return i == srcHi - 1 ? inf : edge(i + 1); };
-        e.index[0] = static_cast<int>(a) * stride;
-        e.index[1] = static_cast<int>(b) * stride;
+        e.index[0] = static_cast<int>(a - srcLo) * stride;
+        e.index[1] = static_cast<int>(b - srcLo) * stride;
         if (a == b) {
             e.weight[0] = 1.0f;
             continue;
@@ -250,9 +252,10 @@ inline AxisSpan buildAxis(const Method& m, double factor, double shift, int srcL
 }
 
 // Work-buffer layout of the separable pipeline: the two axis tables with
-// their coverages, then float rows of the destination width.
+// their coverages, a float copy of one source row (srcWidth pixels), then
+// float rows of the destination width.
 struct BufferLayout {
-    std::int64_t xCoverage, yEntries, yCoverage, rows, rowStride, total;
+    std::int64_t xCoverage, yEntries, yCoverage, sourceRow, rows, rowStride, total;
     int rowCount;
 };
 
@@ -269,14 +272,16 @@ constexpr int bufferRows(Kernel k) noexcept
     return k == Kernel::Super ? 5 : (k == Kernel::Nearest ? 1 : kernelTaps(k) + 1);
 }
 
-constexpr BufferLayout bufferLayout(int dstWidth, int dstHeight, int channels, Kernel k) noexcept
+constexpr BufferLayout bufferLayout(int srcWidth, int dstWidth, int dstHeight, int channels,
+                                    Kernel k) noexcept
 {
     BufferLayout l{};
     const std::int64_t w = dstWidth, h = dstHeight;
     l.xCoverage = up64(w * static_cast<std::int64_t>(sizeof(AxisEntry)));
     l.yEntries = l.xCoverage + up64(w * 4);
     l.yCoverage = l.yEntries + up64(h * static_cast<std::int64_t>(sizeof(AxisEntry)));
-    l.rows = l.yCoverage + up64(h * 4);
+    l.sourceRow = l.yCoverage + up64(h * 4);
+    l.rows = l.sourceRow + up64(static_cast<std::int64_t>(srcWidth) * channels * 4);
     l.rowStride = up64(w * channels * 4);
     l.rowCount = bufferRows(k);
     l.total = l.rows + l.rowCount * l.rowStride + 64;  // 64: room to align the caller's block
@@ -289,22 +294,16 @@ inline T toElement(float v) noexcept
     if constexpr (std::is_floating_point_v<T>)
         return static_cast<T>(v);
     else
-        return roundSaturate<T>(static_cast<double>(v));
+        return roundSaturateFloat<T>(v);
 }
 
-// Writes `pixels` pixels of C channels from the float values v. With smooth
-// edges each pixel j is blended with its old value by coverage cx[j] * cy:
-// fully covered pixels take v as it is.
+// Writes pixels [from, to) of C channels from the float values v, each
+// blended with its old value by coverage cx[j] * cy when that is below 1.
 template <class T, int C>
-void storeRow(const float* __restrict v, T* __restrict d, int pixels, const float* __restrict cx,
-              float cy, bool smooth)
+void blendRange(const float* __restrict v, T* __restrict d, int from, int to,
+                const float* __restrict cx, float cy)
 {
-    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(pixels) * C;
-    if (!smooth) {
-        for (std::ptrdiff_t i = 0; i < n; ++i) d[i] = toElement<T>(v[i]);
-        return;
-    }
-    for (int j = 0; j < pixels; ++j) {
+    for (int j = from; j < to; ++j) {
         const float cov = cx[j] * cy;
         for (int c = 0; c < C; ++c) {
             const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(j) * C + c;
@@ -314,9 +313,32 @@ void storeRow(const float* __restrict v, T* __restrict d, int pixels, const floa
     }
 }
 
+// Writes `pixels` pixels of C channels from the float values v. With smooth
+// edges each pixel j is blended with its old value by coverage cx[j] * cy;
+// fully covered pixels take v as it is. Only the first and the last pixel of
+// a row, and the first and the last row, can be partly covered.
+template <class T, int C>
+void storeRow(const float* __restrict v, T* __restrict d, int pixels, const float* __restrict cx,
+              float cy, bool smooth)
+{
+    if (smooth && cy < 1.0f) {
+        blendRange<T, C>(v, d, 0, pixels, cx, cy);
+        return;
+    }
+    int a = 0, b = pixels;
+    if (smooth) {
+        while (a < b && cx[a] < 1.0f) ++a;
+        while (b > a && cx[b - 1] < 1.0f) --b;
+        blendRange<T, C>(v, d, 0, a, cx, 1.0f);
+        blendRange<T, C>(v, d, b, pixels, cx, 1.0f);
+    }
+    const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(b) * C;
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(a) * C; i < end; ++i) d[i] = toElement<T>(v[i]);
+}
+
 // Horizontal pass of a fixed-support kernel over one source row.
-template <class T, int C, int Taps>
-void resampleRowFixed(const T* __restrict s, const AxisEntry* __restrict xe, int n,
+template <class S, int C, int Taps>
+void resampleRowFixed(const S* __restrict s, const AxisEntry* __restrict xe, int n,
                       float* __restrict out)
 {
     for (int j = 0; j < n; ++j) {
@@ -335,8 +357,8 @@ void resampleRowFixed(const T* __restrict s, const AxisEntry* __restrict xe, int
 }
 
 // Horizontal pass of the area average over one source row.
-template <class T, int C>
-void resampleRowSuper(const T* __restrict s, const AxisEntry* __restrict xe, int n,
+template <class S, int C>
+void resampleRowSuper(const S* __restrict s, const AxisEntry* __restrict xe, int n,
                       float* __restrict out)
 {
     for (int j = 0; j < n; ++j) {
@@ -371,16 +393,47 @@ void combineRows(const float* const* h, const float* w, float* __restrict acc, s
     }
 }
 
-// The separable pipeline over the written destination block: ax.count x
-// ay.count pixels starting at `dst` (already offset to the block's corner).
-// Source rows needed by consecutive destination rows are non-decreasing, so a
-// cache of kernelTaps rows (two for the area average), refilled by replacing
-// the lowest row, resamples each source row horizontally once.
+// Nearest neighbour without smooth edges copies source pixels as they are:
+// one destination row gathered from one source row.
 template <class T, int C>
-void resampleSeparable(Kernel kernel, bool smooth, const T* pSrc, int srcStep, T* dst, int dstStep,
-                       const AxisEntry* xe, const float* xcov, AxisSpan ax, const AxisEntry* ye,
-                       const float* ycov, AxisSpan ay, float* rows, std::ptrdiff_t rowStride)
+void gatherRow(const T* __restrict s, const AxisEntry* __restrict xe, int n, T* __restrict d)
 {
+    for (int j = 0; j < n; ++j)
+        for (int c = 0; c < C; ++c) d[static_cast<std::ptrdiff_t>(j) * C + c] = s[xe[j].index[0] + c];
+}
+
+template <class T, int C>
+void nearestBlock(const T* pSrc, int srcStep, T* dst, int dstStep, const AxisEntry* xe, AxisSpan ax,
+                  const AxisEntry* ye, AxisSpan ay)
+{
+    const std::size_t bytes = static_cast<std::size_t>(ax.count) * C * sizeof(T);
+    for (int r = 0; r < ay.count; ++r) {
+        T* d = rowAt(dst, dstStep, r);
+        if (r > 0 && ye[r].index[0] == ye[r - 1].index[0])
+            std::memcpy(d, rowAt(dst, dstStep, r - 1), bytes);  // the same source row again
+        else
+            gatherRow<T, C>(rowAt(pSrc, srcStep, ye[r].index[0]), xe, ax.count, d);
+    }
+}
+
+// The separable pipeline over the written destination block: ax.count x
+// ay.count pixels starting at `dst` (already offset to the block's corner),
+// from the source range starting at `src`. Source rows needed by consecutive
+// destination rows are non-decreasing, so a cache of kernelTaps rows (two for
+// the area average), refilled by replacing the lowest row, resamples each
+// source row horizontally once. Integer rows are first converted to floats
+// (in `converted`, as wide as the source range), as far as the row is read.
+template <class T, int C>
+void resampleSeparable(Kernel kernel, bool smooth, const T* src, int srcStep, T* dst, int dstStep,
+                       const AxisEntry* xe, const float* xcov, AxisSpan ax, const AxisEntry* ye,
+                       const float* ycov, AxisSpan ay, float* converted, float* rows,
+                       std::ptrdiff_t rowStride)
+{
+    const T* pSrc = src;
+    if (kernel == Kernel::Nearest && !smooth) {
+        nearestBlock<T, C>(pSrc, srcStep, dst, dstStep, xe, ax, ye, ay);
+        return;
+    }
     const int slots = cachedRows(kernel);
     const int taps = kernelTaps(kernel);
     float* slot[4];
@@ -393,13 +446,23 @@ void resampleSeparable(Kernel kernel, bool smooth, const T* pSrc, int srcStep, T
     const int n = ax.count;
     const std::ptrdiff_t elems = static_cast<std::ptrdiff_t>(n) * C;
 
+    const int readFrom = xe[0].index[0];
+    const int readTo = (taps > 0 ? xe[n - 1].index[taps - 1] : xe[n - 1].index[1]) + C;
     const auto horizontal = [&](int sy, float* out) {
-        const T* s = rowAt(pSrc, srcStep, sy);
+        const T* row = rowAt(pSrc, srcStep, sy);
+        const float* s;
+        if constexpr (std::is_same_v<T, float>) {
+            s = row;
+        } else {
+            float* __restrict f = converted;
+            for (int i = readFrom; i < readTo; ++i) f[i] = static_cast<float>(row[i]);
+            s = converted;
+        }
         switch (taps) {
-        case 1: resampleRowFixed<T, C, 1>(s, xe, n, out); break;
-        case 2: resampleRowFixed<T, C, 2>(s, xe, n, out); break;
-        case 4: resampleRowFixed<T, C, 4>(s, xe, n, out); break;
-        default: resampleRowSuper<T, C>(s, xe, n, out); break;
+        case 1: resampleRowFixed<float, C, 1>(s, xe, n, out); break;
+        case 2: resampleRowFixed<float, C, 2>(s, xe, n, out); break;
+        case 4: resampleRowFixed<float, C, 4>(s, xe, n, out); break;
+        default: resampleRowSuper<float, C>(s, xe, n, out); break;
         }
     };
     const auto fetch = [&](int sy) -> const float* {

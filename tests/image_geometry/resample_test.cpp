@@ -10,6 +10,7 @@
 #include "image_geometry/resample_reference.h"
 #include "platform/memory.h"
 #include "platform/resample.h"
+#include "platform/saturate.h"
 #include "support/guarded_image.h"
 #include "support/isa.h"
 
@@ -348,6 +349,27 @@ TEST(ResizeGetBufSize, SizesDependOnlyOnTheArguments)
                 EXPECT_EQ(a, b);
             }
         }
+}
+
+TEST(ResampleRounding, SinglePrecisionRoundingMatchesTheDoubleHelper)
+{
+    // Every 61st float pattern, and the values around the ties and limits.
+    const auto check = [](float x) {
+        ASSERT_EQ(pictorel::platform::roundSaturateFloat<Ipp8u>(x), pictorel::platform::roundSaturate<Ipp8u>(double(x))) << x;
+        ASSERT_EQ(pictorel::platform::roundSaturateFloat<Ipp16u>(x), pictorel::platform::roundSaturate<Ipp16u>(double(x))) << x;
+    };
+    for (std::uint64_t b = 0; b < (std::uint64_t{1} << 32); b += 61) {
+        float x;
+        const std::uint32_t u = static_cast<std::uint32_t>(b);
+        std::memcpy(&x, &u, sizeof x);
+        check(x);
+    }
+    for (float x = -3.0f; x < 70000.0f; x += 0.25f) check(x);
+    for (float x : {-0.0f, 0.5f, 1.5f, 2.5f, 254.5f, 255.5f, 65534.5f, 65535.5f, 4194303.5f, 4194304.0f, 8388607.0f,
+                    12582912.0f, -12582912.0f, 3e38f, -3e38f, std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+                    -std::numeric_limits<float>::quiet_NaN()})
+        check(x);
 }
 
 }  // namespace

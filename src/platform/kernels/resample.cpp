@@ -44,21 +44,24 @@ IppStatus resizeSqrPixel(const T* pSrc, IppiSize srcSize, int srcStep, IppiRect 
     if (m.kernel == Kernel::Super && (xFactor >= 1.0 || yFactor >= 1.0)) return ippStsResizeFactorErr;
     if (!std::isfinite(xShift) || !std::isfinite(yShift)) return ippStsBadArgErr;
 
-    const BufferLayout l = bufferLayout(dstRoi.width, dstRoi.height, C, m.kernel);
+    const BufferLayout l = bufferLayout(srcRoi.width, dstRoi.width, dstRoi.height, C, m.kernel);
     Ipp8u* base = reinterpret_cast<Ipp8u*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 63) &
                                            ~static_cast<std::uintptr_t>(63));
     auto* xe = reinterpret_cast<AxisEntry*>(base);
     auto* xcov = reinterpret_cast<float*>(base + l.xCoverage);
     auto* ye = reinterpret_cast<AxisEntry*>(base + l.yEntries);
     auto* ycov = reinterpret_cast<float*>(base + l.yCoverage);
+    auto* converted = reinterpret_cast<float*>(base + l.sourceRow);
     auto* rows = reinterpret_cast<float*>(base + l.rows);
 
     const AxisSpan ax = buildAxis(m, xFactor, xShift, sx0, sx1, dstRoi.x, dstRoi.width, C, xe, xcov);
     const AxisSpan ay = buildAxis(m, yFactor, yShift, sy0, sy1, dstRoi.y, dstRoi.height, 1, ye, ycov);
     if (ax.count == 0 || ay.count == 0) return ippStsNoErr;
-    T* corner = rowAt(pDst, dstStep, ay.first) + static_cast<std::ptrdiff_t>(ax.first) * C;
-    resampleSeparable<T, C>(m.kernel, m.smoothEdge, pSrc, srcStep, corner, dstStep, xe, xcov, ax,
-                            ye, ycov, ay, rows, static_cast<std::ptrdiff_t>(l.rowStride / 4));
+    const T* srcCorner = rowAt(pSrc, srcStep, sy0) + static_cast<std::ptrdiff_t>(sx0) * C;
+    T* dstCorner = rowAt(pDst, dstStep, ay.first) + static_cast<std::ptrdiff_t>(ax.first) * C;
+    resampleSeparable<T, C>(m.kernel, m.smoothEdge, srcCorner, srcStep, dstCorner, dstStep, xe, xcov,
+                            ax, ye, ycov, ay, converted, rows,
+                            static_cast<std::ptrdiff_t>(l.rowStride / 4));
     return ippStsNoErr;
 }
 
