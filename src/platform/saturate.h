@@ -10,7 +10,6 @@
 // linkage (see kernels/kernel.h).
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -126,29 +125,6 @@ inline double floatScale(int sf) noexcept
 {
     const int e = sf > 900 ? 900 : (sf < -900 ? -900 : sf);
     return std::ldexp(1.0, -e);
-}
-
-// Rounds x to nearest with ties to even and saturates to an unsigned type of
-// at most 16 bits; NaN gives 0: the same result as roundSaturate<T>(double(x))
-// for every float, in single precision, for loops of floats that must
-// vectorise. Adding and taking away 1.5 * 2^23 rounds every |x| < 2^22 to an
-// integer (ties to even, the default rounding) and leaves larger values
-// beyond T's range with their sign; the clamp then works on the bits, where
-// non-negative floats order as integers, negative values and negative NaNs
-// are below 0 and positive NaNs above infinity.
-template <class T>
-inline T roundSaturateFloat(float x) noexcept
-{
-    static_assert(std::is_integral_v<T> && std::is_unsigned_v<T> && sizeof(T) <= 2);
-    constexpr float magic = 12582912.0f;  // 1.5 * 2^23
-    const float r = (x + magic) - magic;
-    std::int32_t b = std::bit_cast<std::int32_t>(r);
-    constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
-    constexpr std::int32_t hiBits = std::bit_cast<std::int32_t>(hi);
-    b = b > 0x7F800000 ? 0 : b;  // positive NaN
-    b = b < 0 ? 0 : b;
-    b = b > hiBits ? hiBits : b;
-    return static_cast<T>(static_cast<std::int32_t>(std::bit_cast<float>(b)));
 }
 
 }  // namespace
