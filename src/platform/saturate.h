@@ -70,42 +70,33 @@ constexpr W roundShiftIn(W v, int sf) noexcept
 }
 
 // Rounds x to nearest with ties to even and saturates to T; NaN gives 0.
-// Branch-free, so loops over it vectorise: adding and subtracting 1.5 * 2^52
-// leaves the nearest integer (ties to even, the default rounding) for every
-// |x| below 2^51 and a value beyond T's range for every larger |x|; the
-// result is then clamped to T's range.
-template <class T>
-inline T roundSaturate(double x) noexcept
+// Branch-free, so loops over it vectorise: adding and subtracting
+// 1.5 * 2^(p-1), p the precision of F, leaves the nearest integer (ties to
+// even, the default rounding) for every |x| below 2^(p-2) and a value beyond
+// T's range for every larger |x|; the result is then clamped to T's range.
+// In float (twice as many lanes per vector) only for the 8- and 16-bit
+// types, whose limits are exact in float.
+template <class T, class F>
+inline T roundSaturateIn(F x) noexcept
 {
     static_assert(std::is_integral_v<T> && sizeof(T) <= 4);
-    constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
-    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
-    constexpr double magic = 6755399441055744.0;  // 1.5 * 2^52
-    const double r = (x + magic) - magic;
-    double c = r < lo ? lo : r;
+    static_assert(std::is_same_v<F, double> || (std::is_same_v<F, float> && sizeof(T) <= 2));
+    constexpr F lo = static_cast<F>(std::numeric_limits<T>::min());
+    constexpr F hi = static_cast<F>(std::numeric_limits<T>::max());
+    constexpr F magic = F(3) * static_cast<F>(std::uint64_t{1} << (std::numeric_limits<F>::digits - 2));
+    const F r = (x + magic) - magic;
+    F c = r < lo ? lo : r;
     c = c > hi ? hi : c;               // NaN passes both tests unchanged
-    c = c == c ? c : 0.0;              // NaN gives 0
+    c = c == c ? c : F(0);             // NaN gives 0
     // Every clamped value fits the conversion below exactly.
     using Wide = std::conditional_t<(sizeof(T) < 4 || std::is_signed_v<T>), std::int32_t, std::int64_t>;
     return static_cast<T>(static_cast<Wide>(c));
 }
 
-// roundSaturate of a single-precision x for the 8- and 16-bit types, in
-// float lanes (twice as many per vector): the same results for every float,
-// since 1.5 * 2^23 rounds every |x| below 2^22 and those ranges lie far
-// inside.
 template <class T>
-inline T roundSaturateFloat(float x) noexcept
+inline T roundSaturate(double x) noexcept
 {
-    static_assert(std::is_integral_v<T> && sizeof(T) <= 2);
-    constexpr float lo = static_cast<float>(std::numeric_limits<T>::min());
-    constexpr float hi = static_cast<float>(std::numeric_limits<T>::max());
-    constexpr float magic = 12582912.0f;  // 1.5 * 2^23
-    const float r = (x + magic) - magic;
-    float c = r < lo ? lo : r;
-    c = c > hi ? hi : c;
-    c = c == c ? c : 0.0f;
-    return static_cast<T>(static_cast<std::int32_t>(c));
+    return roundSaturateIn<T, double>(x);
 }
 
 // x times 2^-sf, rounded (ties to even) and saturated; NaN gives 0,

@@ -120,12 +120,12 @@ constexpr T zeroQuotient(double p)
 // otherwise the exact value lies at least 2^-sf / (2|q|) from every tie, far
 // more than the error of the double quotient, for 8u and 16u at every factor
 // and for 32s at sf >= -20 (the condition is |p| * 2^max(0, -sf) < 2^52).
+// A zero divisor gives the IEEE quotient, +inf, -inf or NaN (0 / 0), which
+// roundSaturate turns into the maximum, the minimum or 0: zeroQuotient.
 template <class T>
 T divideRound(double p, double q, double factor)
 {
-    const double quotient = p / (q == 0 ? 1.0 : q);
-    const T r = roundSaturate<T>(quotient * factor);
-    return q == 0 ? zeroQuotient<T>(p) : r;
+    return roundSaturate<T>(p / q * factor);
 }
 
 // p * 2^n / q for 32s with n >= 1 where the double quotient is not exact
@@ -208,19 +208,20 @@ IppStatus arith(const T* a, B b, T* d, int len, int sf = 0)
 // (an inexact sum with an even last bit moves one unit toward the exact
 // value, found with the exact error of the sum); rounding that to float is
 // then the correctly rounded result.
-float fusedMultiplyAdd(float x, float y, float z)
+inline float fusedMultiplyAdd(float x, float y, float z)
 {
     const double p = static_cast<double>(x) * static_cast<double>(y);
     const double w = z;
     const double s = p + w;
     const double bv = s - p;
     const double err = (p - (s - bv)) + (w - bv);
-    std::uint64_t bits = std::bit_cast<std::uint64_t>(s);
-    const bool adjust = (err != 0.0) & (std::fabs(s) < std::numeric_limits<double>::infinity()) &
-                        ((bits & 1) == 0);
-    const bool away = (err > 0.0) == (s > 0.0);
-    const std::uint64_t step = away ? std::uint64_t{1} : ~std::uint64_t{0};
-    bits += adjust ? step : std::uint64_t{0};
+    // Arithmetic instead of selections, so that the loops vectorise.
+    std::int64_t bits = std::bit_cast<std::int64_t>(s);
+    const std::int64_t odd = bits & 1;
+    const std::int64_t finite = std::fabs(s) < std::numeric_limits<double>::infinity();
+    const std::int64_t inexact = err != 0.0;
+    const std::int64_t away = (err > 0.0) == (s > 0.0);  // the exact value lies beyond s
+    bits += ((1 - odd) & finite & inexact) * (2 * away - 1);
     return static_cast<float>(std::bit_cast<double>(bits));
 }
 
@@ -303,12 +304,19 @@ IppStatus ippsDivCRev_16u(const Ipp16u* pSrc, Ipp16u val, Ipp16u* pDst, int len)
     if (pSrc == nullptr || pDst == nullptr) return ippStsNullPtrErr;
     if (len < 1) return ippStsSizeErr;
     int zero = 0;
-    const double p = val;
-    for (int i = 0; i < len; ++i) {
-        const double q = pSrc[i];
-        zero |= q == 0;
-        const Ipp16u r = roundSaturate<Ipp16u>(p / (q == 0 ? 1.0 : q));
-        pDst[i] = q == 0 ? Ipp16u{65535} : r;
+    if (val == 0) {
+        for (int i = 0; i < len; ++i) {
+            zero |= pSrc[i] == 0;
+            pDst[i] = pSrc[i] == 0 ? Ipp16u{65535} : Ipp16u{0};
+        }
+    } else {
+        // val / 0 is +inf, which saturates to 65535.
+        const double p = val;
+        for (int i = 0; i < len; ++i) {
+            const double q = pSrc[i];
+            zero |= q == 0;
+            pDst[i] = roundSaturate<Ipp16u>(p / q);
+        }
     }
     return zero != 0 ? ippStsDivByZero : ippStsNoErr;
 }

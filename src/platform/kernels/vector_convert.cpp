@@ -32,7 +32,7 @@ IppStatus fromFloat(const Ipp32f* __restrict pSrc, TD* __restrict pDst, int len,
     if constexpr (sizeof(TD) <= 2) {
         if (sf >= -126 && sf <= 126) {
             const float factor = static_cast<float>(floatScale(sf));
-            for (int i = 0; i < len; ++i) pDst[i] = roundSaturateFloat<TD>(pSrc[i] * factor);
+            for (int i = 0; i < len; ++i) pDst[i] = roundSaturateIn<TD, float>(pSrc[i] * factor);
             return ippStsNoErr;
         }
     }
