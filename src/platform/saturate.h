@@ -98,6 +98,13 @@ inline T roundSaturate(double x) noexcept
 {
     return roundSaturateIn<T, double>(x);
 }
+// The same for a single-precision x and the 8- and 16-bit types, in float
+// lanes.
+template <class T>
+inline T roundSaturateFloat(float x) noexcept
+{
+    return roundSaturateIn<T, float>(x);
+}
 
 // x times 2^-sf, rounded (ties to even) and saturated; NaN gives 0,
 // infinities saturate. The scaling is exact in double.
