@@ -9,6 +9,8 @@
 #include "platform/fft.h"
 #include "platform/memory.h"
 
+#include <pictorel/FFTWrapper.h>
+
 namespace {
 
 using namespace pictorel::bench;
@@ -43,7 +45,23 @@ void forwardCcs(benchmark::State& st, int order)
     ippFree(mem);
 }
 
+// The power spectral density of 4096 samples (mean, window, transform,
+// expansion and squared magnitudes).
+void psd(benchmark::State& st)
+{
+    constexpr int n = 4096;
+    std::vector<float> src(n), window(n, 0.5f), dst(n);
+    for (int i = 0; i < n; ++i) src[i] = static_cast<float>((i * 37) % 101) - 50.0f;
+    FFTWrapper fft(n);
+    for (auto _ : st) {
+        fft.PsdFFT(src.data(), window.data(), dst.data(), n);
+        benchmark::ClobberMemory();
+    }
+    setNlogN(st, 12);
+}
+
 const bool registered = [] {
+    registerPerIsa("PsdFFT/4096", psd);
     for (int order : {10, 16, 20})
         registerPerIsa("RealFftForward/order" + std::to_string(order),
                        [order](benchmark::State& st) { forwardCcs(st, order); });

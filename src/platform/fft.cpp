@@ -20,9 +20,9 @@ bool flagOk(int flag)
            flag == IPP_FFT_DIV_BY_SQRTN || flag == IPP_FFT_NODIV_BY_ANY;
 }
 
-IppStatus checkArguments(int order, int flag)
+IppStatus checkArguments(int order, int flag, bool real)
 {
-    if (order < 0 || order > kFftMaxOrder) return ippStsFftOrderErr;
+    if (order < 0 || order > (real ? kFftMaxOrder : kFftComplexMaxOrder)) return ippStsFftOrderErr;
     if (!flagOk(flag)) return ippStsFftFlagErr;
     return ippStsNoErr;
 }
@@ -30,7 +30,7 @@ IppStatus checkArguments(int order, int flag)
 // Where everything lives for one order. Each table starts on a 64-byte
 // boundary of the specification.
 struct Layout {
-    int halfLength = 0;
+    int complexLength = 0;
     int radix4Stages = 0;
     int radix2Stage = 0;
     std::int64_t stageTwiddles[14] = {};
@@ -40,28 +40,33 @@ struct Layout {
     std::int64_t workBytes = 0;
 };
 
-Layout layoutFor(int order)
+// The real transform of order o runs a complex transform of order o - 1
+// (none for o = 0) and a post-pass with its own twiddles.
+Layout layoutFor(int order, bool real)
 {
     Layout l;
     std::int64_t at = alignUp(static_cast<std::int64_t>(sizeof(IppsFFTSpec_R_32f)));
-    if (order >= 1) {
-        const int halfOrder = order - 1;
-        l.halfLength = 1 << halfOrder;
-        l.radix4Stages = halfOrder / 2;
-        l.radix2Stage = halfOrder % 2;
+    const int complexOrder = real ? order - 1 : order;
+    if (complexOrder >= 0) {
+        l.complexLength = 1 << complexOrder;
+        l.radix4Stages = complexOrder / 2;
+        l.radix2Stage = complexOrder % 2;
         for (int t = 0; t < l.radix4Stages; ++t) {
-            const std::int64_t m = (std::int64_t{l.halfLength} >> (2 * t)) / 4;
+            const std::int64_t m = (std::int64_t{l.complexLength} >> (2 * t)) / 4;
             l.stageTwiddles[t] = at;
             at += 6 * alignUp(m * 4);
         }
-        const std::int64_t count = l.halfLength / 2 + 1;
+    }
+    if (real && order >= 1) {
+        const std::int64_t count = l.complexLength / 2 + 1;
         l.realTwiddles = at;
         l.realTwiddleStride = alignUp(count * 4) / 4;
         at += 2 * alignUp(count * 4);
     }
     l.specBytes = at;
-    // Two split complex arrays of M values; orders 0 and 1 need none.
-    l.workBytes = order >= 2 ? std::int64_t{l.halfLength} * 2 * 4 + kAlign : 0;
+    // Two split arrays of M values; a complex transform of one value (and
+    // so the real ones of one or two) needs none.
+    l.workBytes = complexOrder >= 1 ? std::int64_t{l.complexLength} * 2 * 4 + kAlign : 0;
     return l;
 }
 
@@ -104,14 +109,16 @@ float* tableAt(IppsFFTSpec_R_32f* spec, std::int64_t offset)
 }  // namespace
 }  // namespace pictorel::platform
 
-IppStatus ippsFFTGetSize_R_32f(int order, int flag, IppHintAlgorithm /*hint*/, int* pSpecSize,
-                               int* pSpecBufferSize, int* pBufferSize)
+namespace pictorel::platform {
+namespace {
+
+IppStatus getSize(int order, int flag, bool real, int* pSpecSize, int* pSpecBufferSize,
+                  int* pBufferSize)
 {
-    using namespace pictorel::platform;
     if (pSpecSize == nullptr || pSpecBufferSize == nullptr || pBufferSize == nullptr)
         return ippStsNullPtrErr;
-    if (const IppStatus st = checkArguments(order, flag)) return st;
-    const Layout l = layoutFor(order);
+    if (const IppStatus st = checkArguments(order, flag, real)) return st;
+    const Layout l = layoutFor(order, real);
     // Room to move an unaligned block up to its first 64-byte boundary.
     const std::int64_t specSize = l.specBytes + kAlign;
     if (specSize > INT_MAX || l.workBytes > INT_MAX) return ippStsFftOrderErr;
@@ -121,13 +128,14 @@ IppStatus ippsFFTGetSize_R_32f(int order, int flag, IppHintAlgorithm /*hint*/, i
     return ippStsNoErr;
 }
 
-IppStatus ippsFFTInit_R_32f(IppsFFTSpec_R_32f** ppFFTSpec, int order, int flag,
-                            IppHintAlgorithm hint, Ipp8u* pSpec, Ipp8u* /*pSpecBuffer*/)
+// Builds the specification at the first 64-byte boundary of pSpec and
+// returns it, or null with the status in *status.
+IppsFFTSpec_R_32f* build(int order, int flag, IppHintAlgorithm hint, bool real, Ipp8u* pSpec,
+                         IppStatus* status)
 {
-    using namespace pictorel::platform;
-    if (ppFFTSpec == nullptr || pSpec == nullptr) return ippStsNullPtrErr;
-    if (const IppStatus st = checkArguments(order, flag)) return st;
-    const Layout l = layoutFor(order);
+    *status = checkArguments(order, flag, real);
+    if (*status != ippStsNoErr) return nullptr;
+    const Layout l = layoutFor(order, real);
 
     const std::uintptr_t raw = reinterpret_cast<std::uintptr_t>(pSpec);
     const std::uintptr_t aligned = (raw + kAlign - 1) & ~static_cast<std::uintptr_t>(kAlign - 1);
@@ -144,7 +152,7 @@ IppStatus ippsFFTInit_R_32f(IppsFFTSpec_R_32f** ppFFTSpec, int order, int flag,
                                             : flag == IPP_FFT_DIV_BY_SQRTN ? bySqrtN : 1.0);
     spec->inverseScale = static_cast<float>(flag == IPP_FFT_DIV_INV_BY_N ? byN
                                             : flag == IPP_FFT_DIV_BY_SQRTN ? bySqrtN : 1.0);
-    spec->halfLength = l.halfLength;
+    spec->complexLength = l.complexLength;
     spec->radix4Stages = l.radix4Stages;
     spec->radix2Stage = l.radix2Stage;
     spec->workBytes = static_cast<int>(l.workBytes);
@@ -155,7 +163,7 @@ IppStatus ippsFFTInit_R_32f(IppsFFTSpec_R_32f** ppFFTSpec, int order, int flag,
     // Stage t of the complex transform has length n_t = M / 4^t; its
     // twiddles are W_{n_t}^{p}, W_{n_t}^{2p}, W_{n_t}^{3p}, p < n_t / 4.
     for (int t = 0; t < l.radix4Stages; ++t) {
-        const std::int64_t len = std::int64_t{l.halfLength} >> (2 * t);
+        const std::int64_t len = std::int64_t{l.complexLength} >> (2 * t);
         const std::int64_t m = len / 4;
         const std::int64_t stride = alignUp(m * 4) / 4;
         float* w = tableAt(spec, l.stageTwiddles[t]);
@@ -168,17 +176,51 @@ IppStatus ippsFFTInit_R_32f(IppsFFTSpec_R_32f** ppFFTSpec, int order, int flag,
             }
         }
     }
-    if (order >= 1) {
+    if (real && order >= 1) {
         float* wr = tableAt(spec, l.realTwiddles);
         float* wi = wr + l.realTwiddleStride;
-        for (std::int64_t k = 0; k <= l.halfLength / 2; ++k) {
+        for (std::int64_t k = 0; k <= l.complexLength / 2; ++k) {
             double re, im;
             unitRoot(k, n, re, im);
             wr[k] = static_cast<float>(re);
             wi[k] = static_cast<float>(im);
         }
     }
-    spec->magic = kFftSpecMagic;
-    *ppFFTSpec = spec;
-    return ippStsNoErr;
+    spec->magic = real ? kFftSpecMagic : kFftComplexSpecMagic;
+    return spec;
+}
+
+}  // namespace
+}  // namespace pictorel::platform
+
+IppStatus ippsFFTGetSize_R_32f(int order, int flag, IppHintAlgorithm /*hint*/, int* pSpecSize,
+                               int* pSpecBufferSize, int* pBufferSize)
+{
+    return pictorel::platform::getSize(order, flag, true, pSpecSize, pSpecBufferSize, pBufferSize);
+}
+
+IppStatus ippsFFTGetSize_C_32f(int order, int flag, IppHintAlgorithm /*hint*/, int* pSpecSize,
+                               int* pSpecBufferSize, int* pBufferSize)
+{
+    return pictorel::platform::getSize(order, flag, false, pSpecSize, pSpecBufferSize, pBufferSize);
+}
+
+IppStatus ippsFFTInit_R_32f(IppsFFTSpec_R_32f** ppFFTSpec, int order, int flag,
+                            IppHintAlgorithm hint, Ipp8u* pSpec, Ipp8u* /*pSpecBuffer*/)
+{
+    if (ppFFTSpec == nullptr || pSpec == nullptr) return ippStsNullPtrErr;
+    IppStatus status = ippStsNoErr;
+    IppsFFTSpec_R_32f* spec = pictorel::platform::build(order, flag, hint, true, pSpec, &status);
+    if (spec != nullptr) *ppFFTSpec = spec;
+    return status;
+}
+
+IppStatus ippsFFTInit_C_32f(IppsFFTSpec_C_32f** ppFFTSpec, int order, int flag,
+                            IppHintAlgorithm hint, Ipp8u* pSpec, Ipp8u* /*pSpecBuffer*/)
+{
+    if (ppFFTSpec == nullptr || pSpec == nullptr) return ippStsNullPtrErr;
+    IppStatus status = ippStsNoErr;
+    IppsFFTSpec_R_32f* spec = pictorel::platform::build(order, flag, hint, false, pSpec, &status);
+    if (spec != nullptr) *ppFFTSpec = reinterpret_cast<IppsFFTSpec_C_32f*>(spec);
+    return status;
 }

@@ -54,19 +54,26 @@ struct IppsFFTSpec_R_32f {
     int hint;
     float forwardScale;
     float inverseScale;
-    int halfLength;          // M = N / 2 (0 for N = 1)
-    int radix4Stages;        // radix-4 stages of the length-M complex transform
+    int complexLength;       // M: the complex transform's length (N / 2 for the real, 0 for N = 1)
+    int radix4Stages;        // radix-4 stages of the complex transform
     int radix2Stage;         // 1 when a final radix-2 stage completes it
     int workBytes;           // bytes of work buffer the transforms use
     // Per radix-4 stage t (transform length n = M / 4^t, m = n / 4): six
     // tables of m floats, Re and Im of W_n^p, W_n^2p, W_n^3p for p < m.
     std::int64_t stageTwiddles[14];
-    // Re and Im of exp(-2 pi i k / N) for k = 0..M/2, two tables.
+    // Real transform: Re and Im of exp(-2 pi i k / N) for k = 0..M/2, two tables.
     std::int64_t realTwiddles;
     std::int64_t realTwiddleStride;  // floats from the Re table to the Im table
 };
 
-inline constexpr std::uint32_t kFftSpecMagic = 0x52464654u;  // "RFFT"
+inline constexpr std::uint32_t kFftSpecMagic = 0x52464654u;         // "RFFT"
+inline constexpr std::uint32_t kFftComplexSpecMagic = 0x43464654u;  // "CFFT"
+inline constexpr int kFftComplexMaxOrder = 27;
+
+// The prepared complex transform (the same tables, without the real ones).
+struct IppsFFTSpec_C_32f {
+    IppsFFTSpec_R_32f core;
+};
 
 // Sizes in bytes of the specification, of the buffer its initialisation
 // needs (0: none) and of the transforms' work buffer (0: none). Refused:
@@ -112,3 +119,28 @@ PICTOREL_KERNEL(IppStatus, ippsConjCcs_32fc,
 // pDst[k] = pSrc[k].re^2 + pSrc[k].im^2 for k < len.
 PICTOREL_KERNEL(IppStatus, ippsPowerSpectr_32fc,
                 (const Ipp32fc* __restrict pSrc, Ipp32f* __restrict pDst, int len));
+
+// Complex FFT of lengths L = 2^order, 0 <= order <= 27, on split arrays:
+//     forward  Y[k] = sum_{j<L} x[j] exp(-2 pi i j k / L),
+//     inverse  x[j] = sum_{k<L} Y[k] exp(+2 pi i j k / L),
+// scaled as the flag says. The radix-4 Stockham transform of the real FFT
+// runs on the caller's arrays directly: the source is read by the first
+// stage, the destination receives the last, and the work buffer holds the
+// values in between. The size query, initialisation and statuses are those
+// of the real transform, with orders up to 27; sources and destinations
+// must not overlap.
+IppStatus ippsFFTGetSize_C_32f(int order, int flag, IppHintAlgorithm hint, int* pSpecSize,
+                               int* pSpecBufferSize, int* pBufferSize);
+IppStatus ippsFFTInit_C_32f(IppsFFTSpec_C_32f** ppFFTSpec, int order, int flag,
+                            IppHintAlgorithm hint, Ipp8u* pSpec, Ipp8u* pSpecBuffer);
+
+#define PICTOREL_DECLARE_COMPLEX_FFT(name)                                                  \
+    PICTOREL_KERNEL(IppStatus, name,                                                          \
+                    (const Ipp32f* __restrict pSrcRe, const Ipp32f* __restrict pSrcIm,        \
+                     Ipp32f* __restrict pDstRe, Ipp32f* __restrict pDstIm,                    \
+                     const IppsFFTSpec_C_32f* pFFTSpec, Ipp8u* pBuffer))
+
+PICTOREL_DECLARE_COMPLEX_FFT(ippsFFTFwd_CToC_32f);
+PICTOREL_DECLARE_COMPLEX_FFT(ippsFFTInv_CToC_32f);
+
+#undef PICTOREL_DECLARE_COMPLEX_FFT

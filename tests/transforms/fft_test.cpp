@@ -296,6 +296,103 @@ TEST(RealFft, TransformStatuses)
     EXPECT_EQ(y, std::vector<float>(18, 5.0f));
 }
 
+// The complex transform on split arrays, forward and inverse, for every
+// order up to 20, bit-identical on every path.
+TEST(ComplexFft, EveryOrderMatchesTheDoubleDft)
+{
+    for (int order = 0; order <= 20; ++order) {
+        SCOPED_TRACE("order " + std::to_string(order));
+        const std::size_t n = std::size_t{1} << order;
+        const int len = static_cast<int>(n);
+        const auto re = pictorel::test::randomSignal(n, 300 + order);
+        const auto im = pictorel::test::randomSignal(n, 400 + order);
+        std::vector<Cd> x(n);
+        for (std::size_t j = 0; j < n; ++j) x[j] = {re[j], im[j]};
+        const auto want = pictorel::test::referenceFft(x);
+
+        int specSize = 0, initSize = 0, workSize = 0;
+        ASSERT_EQ(ippsFFTGetSize_C_32f(order, IPP_FFT_DIV_INV_BY_N, ippAlgHintNone, &specSize,
+                                       &initSize, &workSize),
+                  ippStsNoErr);
+        std::vector<Ipp8u> mem(static_cast<std::size_t>(specSize)), work(workSize + 1);
+        IppsFFTSpec_C_32f* spec = nullptr;
+        ASSERT_EQ(ippsFFTInit_C_32f(&spec, order, IPP_FFT_DIV_INV_BY_N, ippAlgHintNone, mem.data(),
+                                    nullptr),
+                  ippStsNoErr);
+
+        std::vector<float> firstPath;
+        pictorel::test::forEachIsa([&](auto) {
+            GuardedVector<float> yr(len), yi(len), br(len), bi(len);
+            ASSERT_EQ(ippsFFTFwd_CToC_32f(re.data(), im.data(), yr.data(), yi.data(), spec, work.data()),
+                      ippStsNoErr);
+            std::vector<Cd> got(n);
+            for (std::size_t k = 0; k < n; ++k) got[k] = {yr[static_cast<int>(k)], yi[static_cast<int>(k)]};
+            EXPECT_LT(relativeError(got, want), 1e-6);
+
+            // The inverse of the exact spectrum, scaled by 1/N, is the signal.
+            std::vector<float> wr(n), wi(n);
+            for (std::size_t k = 0; k < n; ++k) {
+                wr[k] = static_cast<float>(want[k].real());
+                wi[k] = static_cast<float>(want[k].imag());
+            }
+            ASSERT_EQ(ippsFFTInv_CToC_32f(wr.data(), wi.data(), br.data(), bi.data(), spec, nullptr),
+                      ippStsNoErr);
+            std::vector<Cd> back(n);
+            for (std::size_t j = 0; j < n; ++j) back[j] = {br[static_cast<int>(j)], bi[static_cast<int>(j)]};
+            EXPECT_LT(relativeError(back, x), 1e-6);
+            EXPECT_TRUE(yr.guardsIntact() && yi.guardsIntact() && br.guardsIntact() && bi.guardsIntact());
+
+            std::vector<float> all = yr.values();
+            for (const auto* v : {&yi, &br, &bi}) {
+                const auto vals = v->values();
+                all.insert(all.end(), vals.begin(), vals.end());
+            }
+            if (firstPath.empty())
+                firstPath = all;
+            else
+                EXPECT_EQ(std::memcmp(all.data(), firstPath.data(), all.size() * sizeof(float)), 0);
+        });
+    }
+}
+
+TEST(ComplexFft, Statuses)
+{
+    int spec = -1, init = -1, work = -1;
+    EXPECT_EQ(ippsFFTGetSize_C_32f(28, IPP_FFT_DIV_INV_BY_N, ippAlgHintNone, &spec, &init, &work),
+              ippStsFftOrderErr);
+    EXPECT_EQ(ippsFFTGetSize_C_32f(3, 5, ippAlgHintNone, &spec, &init, &work), ippStsFftFlagErr);
+    EXPECT_EQ(spec, -1);
+    ASSERT_EQ(ippsFFTGetSize_C_32f(27, IPP_FFT_DIV_INV_BY_N, ippAlgHintNone, &spec, &init, &work),
+              ippStsNoErr);
+    EXPECT_GE(work, (1 << 27) * 8);
+
+    ASSERT_EQ(ippsFFTGetSize_C_32f(4, IPP_FFT_NODIV_BY_ANY, ippAlgHintNone, &spec, &init, &work),
+              ippStsNoErr);
+    std::vector<Ipp8u> mem(static_cast<std::size_t>(spec));
+    IppsFFTSpec_C_32f* c = nullptr;
+    ASSERT_EQ(ippsFFTInit_C_32f(&c, 4, IPP_FFT_NODIV_BY_ANY, ippAlgHintNone, mem.data(), nullptr),
+              ippStsNoErr);
+    std::vector<float> a(16, 1.0f), b(16, 2.0f), y(16, 7.0f), z(16, 7.0f);
+    EXPECT_EQ(ippsFFTFwd_CToC_32f(nullptr, b.data(), y.data(), z.data(), c, nullptr), ippStsNullPtrErr);
+    EXPECT_EQ(ippsFFTFwd_CToC_32f(a.data(), b.data(), y.data(), nullptr, c, nullptr), ippStsNullPtrErr);
+    EXPECT_EQ(ippsFFTInv_CToC_32f(a.data(), b.data(), y.data(), z.data(), nullptr, nullptr), ippStsNullPtrErr);
+    // A real specification is not a complex one, nor the other way round.
+    const RealFft real(4);
+    EXPECT_EQ(ippsFFTFwd_CToC_32f(a.data(), b.data(), y.data(), z.data(),
+                                  reinterpret_cast<const IppsFFTSpec_C_32f*>(real.spec()), nullptr),
+              ippStsContextMatchErr);
+    EXPECT_EQ(ippsFFTFwd_RToCCS_32f(a.data(), y.data(), &c->core, nullptr), ippStsContextMatchErr);
+    EXPECT_EQ(y, std::vector<float>(16, 7.0f));
+    // Unscaled both ways: a round trip multiplies by 16.
+    ASSERT_EQ(ippsFFTFwd_CToC_32f(a.data(), b.data(), y.data(), z.data(), c, nullptr), ippStsNoErr);
+    EXPECT_EQ(y[0], 16.0f);
+    EXPECT_EQ(z[0], 32.0f);
+    std::vector<float> ra(16), rb(16);
+    ASSERT_EQ(ippsFFTInv_CToC_32f(y.data(), z.data(), ra.data(), rb.data(), c, nullptr), ippStsNoErr);
+    EXPECT_EQ(ra, std::vector<float>(16, 16.0f));
+    EXPECT_EQ(rb, std::vector<float>(16, 32.0f));
+}
+
 TEST(ConjCcs, ExpandsTheHalfSpectrum)
 {
     const std::vector<Ipp32fc> src{{1, 0}, {2, 3}, {4, 5}, {6, 7}, {8, 0}};

@@ -1,4 +1,4 @@
-// The real FFT (see platform/fft.h for what it computes).
+// The real and complex FFTs (see platform/fft.h for what they compute).
 //
 // The length-M complex transform is a radix-4 Stockham transform on split
 // real/imaginary arrays, decimation in frequency: the stage of length
@@ -150,7 +150,7 @@ template <bool Inverse, Index In, Index Out>
 void runStage(const IppsFFTSpec_R_32f* spec, int t, const float* xr, const float* xi, float* yr,
               float* yi)
 {
-    const Index halfLength = spec->halfLength;
+    const Index halfLength = spec->complexLength;
     if (t == spec->radix4Stages) {
         radix2<In, Out>(xr, xi, yr, yi, halfLength / 2);
         return;
@@ -301,7 +301,7 @@ template <bool Pack>
 void forwardReal(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
                  const IppsFFTSpec_R_32f* spec, Split a, Split b, float scale)
 {
-    const Index halfLength = spec->halfLength;
+    const Index halfLength = spec->complexLength;
     const Index n = 2 * halfLength;
     complexTransform<false, 2, 1>(spec, src, src + 1, b.re, b.im, a, b);
 
@@ -333,7 +333,7 @@ template <bool Pack>
 void inverseReal(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
                  const IppsFFTSpec_R_32f* spec, Split a, Split b, float scale)
 {
-    const Index halfLength = spec->halfLength;
+    const Index halfLength = spec->complexLength;
     const Index n = 2 * halfLength;
     // The stages alternate between b and a and end in dst; the pre-pass
     // writes where the first stage reads.
@@ -377,7 +377,7 @@ IppStatus realTransform(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
     }
     WorkBuffer work(buffer, spec->workBytes);
     if (work.data() == nullptr) return ippStsMemAllocErr;
-    const Index halfLength = spec->halfLength;
+    const Index halfLength = spec->complexLength;
     const Split a{dst, dst + halfLength};
     const Split b{work.data(), work.data() + halfLength};
     if (Inverse)
@@ -402,5 +402,51 @@ PICTOREL_DEFINE_REAL_FFT(ippsFFTInv_CCSToR_32f, false, true)
 PICTOREL_DEFINE_REAL_FFT(ippsFFTInv_PackToR_32f, true, true)
 
 #undef PICTOREL_DEFINE_REAL_FFT
+
+namespace {
+
+// The complex transform on split arrays: the stages alternate between the
+// work buffer and the destination, ending in the destination.
+template <bool Inverse>
+IppStatus complexFft(const Ipp32f* __restrict srcRe, const Ipp32f* __restrict srcIm,
+                     Ipp32f* __restrict dstRe, Ipp32f* __restrict dstIm,
+                     const IppsFFTSpec_C_32f* pSpec, Ipp8u* buffer)
+{
+    if (srcRe == nullptr || srcIm == nullptr || dstRe == nullptr || dstIm == nullptr ||
+        pSpec == nullptr)
+        return ippStsNullPtrErr;
+    const IppsFFTSpec_R_32f* spec = &pSpec->core;
+    if (spec->magic != kFftComplexSpecMagic) return ippStsContextMatchErr;
+    const float scale = Inverse ? spec->inverseScale : spec->forwardScale;
+    const Index length = spec->complexLength;
+    if (length == 1) {
+        dstRe[0] = srcRe[0] * scale;
+        dstIm[0] = srcIm[0] * scale;
+        return ippStsNoErr;
+    }
+    WorkBuffer work(buffer, spec->workBytes);
+    if (work.data() == nullptr) return ippStsMemAllocErr;
+    complexTransform<Inverse, 1, 1>(spec, srcRe, srcIm, dstRe, dstIm,
+                                    Split{work.data(), work.data() + length}, Split{dstRe, dstIm});
+    if (scale != 1.0f) {
+        for (Index k = 0; k < length; ++k) dstRe[k] *= scale;
+        for (Index k = 0; k < length; ++k) dstIm[k] *= scale;
+    }
+    return ippStsNoErr;
+}
+
+}  // namespace
+
+IppStatus ippsFFTFwd_CToC_32f(const Ipp32f* pSrcRe, const Ipp32f* pSrcIm, Ipp32f* pDstRe,
+                              Ipp32f* pDstIm, const IppsFFTSpec_C_32f* pFFTSpec, Ipp8u* pBuffer)
+{
+    return complexFft<false>(pSrcRe, pSrcIm, pDstRe, pDstIm, pFFTSpec, pBuffer);
+}
+
+IppStatus ippsFFTInv_CToC_32f(const Ipp32f* pSrcRe, const Ipp32f* pSrcIm, Ipp32f* pDstRe,
+                              Ipp32f* pDstIm, const IppsFFTSpec_C_32f* pFFTSpec, Ipp8u* pBuffer)
+{
+    return complexFft<true>(pSrcRe, pSrcIm, pDstRe, pDstIm, pFFTSpec, pBuffer);
+}
 
 }  // namespace PICTOREL_ISA_NAMESPACE
