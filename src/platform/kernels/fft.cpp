@@ -5,8 +5,8 @@
 // n = 4m at stride s (n * s = M) reads element q + s (p + k m) and writes
 // element q + s (4p + k), for k = 0..3, p < m, q < s, so the result comes
 // out in natural order without a permutation. Stages with s >= 16 vectorise
-// over q with broadcast twiddles; the first two (s = 1 and s = 4) are
-// instantiated with the stride fixed and vectorise over p. One radix-2 stage
+// over q with broadcast twiddles, the first (s = 1) over p, and the second
+// (s = 4) over its four values of q for each p. One radix-2 stage
 // ends the transform when log2 M is odd. Every stage reads one buffer and
 // writes another; the first reads the caller's real samples directly as
 // complex pairs, and the inverse's last writes the caller's real samples.
@@ -31,7 +31,7 @@ const float* table(const IppsFFTSpec_R_32f* spec, std::int64_t offset)
 // w[j TS] (TS = 0: one twiddle for the whole run). Every stream has its own
 // restrict pointer, so the loop vectorises without run-time overlap checks.
 // The inverse uses the conjugate twiddles and +i in place of -i.
-template <bool Inverse, Index IS, Index OS, Index TS>
+template <bool Inverse, Index IS, Index OS, Index TS, Index Count = 0>
 [[gnu::always_inline]] inline void butterflies4(
     const float* __restrict ar_, const float* __restrict ai_, const float* __restrict br_,
     const float* __restrict bi_, const float* __restrict cr_, const float* __restrict ci_,
@@ -42,7 +42,7 @@ template <bool Inverse, Index IS, Index OS, Index TS>
     const float* __restrict w2i, const float* __restrict w3r, const float* __restrict w3i,
     Index count)
 {
-    for (Index j = 0; j < count; ++j) {
+    for (Index j = 0; j < (Count > 0 ? Count : count); ++j) {
         const float ar = ar_[j * IS], ai = ai_[j * IS];
         const float br = br_[j * IS], bi = bi_[j * IS];
         const float cr = cr_[j * IS], ci = ci_[j * IS];
@@ -78,7 +78,7 @@ template <bool Inverse, Index IS, Index OS, Index TS>
 // consecutive complex values (1 in split arrays; 2 where real and imaginary
 // parts alternate, as in a real signal read as complex pairs).
 //  - s = 1: one run over p (contiguous reads, outputs 4 apart);
-//  - s = 4: four runs over p, one per q;
+//  - s = 4: a run of the four values of q per p (one short vector each);
 //  - s >= 16: one run over q per p, with that p's twiddles.
 template <bool Inverse, Index In, Index Out>
 void radix4(const float* __restrict xr, const float* __restrict xi, float* __restrict yr,
@@ -94,21 +94,21 @@ void radix4(const float* __restrict xr, const float* __restrict xi, float* __res
     // Value v of the source and of the destination.
     const auto x = [&](Index v, int part) { return (part ? xi : xr) + v * In; };
     const auto y = [&](Index v, int part) { return (part ? yi : yr) + v * Out; };
-    if (s == 1 || s == 4) {
-        constexpr Index kOne = 1, kFour = 4;
-        for (Index q = 0; q < s; ++q) {
-            if (s == 1)
-                butterflies4<Inverse, kOne * In, 4 * kOne * Out, 1>(
-                    x(q, 0), x(q, 1), x(q + sm, 0), x(q + sm, 1), x(q + 2 * sm, 0),
-                    x(q + 2 * sm, 1), x(q + 3 * sm, 0), x(q + 3 * sm, 1), y(q, 0), y(q, 1),
-                    y(q + s, 0), y(q + s, 1), y(q + 2 * s, 0), y(q + 2 * s, 1), y(q + 3 * s, 0),
-                    y(q + 3 * s, 1), w1r, w1i, w2r, w2i, w3r, w3i, m);
-            else
-                butterflies4<Inverse, kFour * In, 4 * kFour * Out, 1>(
-                    x(q, 0), x(q, 1), x(q + sm, 0), x(q + sm, 1), x(q + 2 * sm, 0),
-                    x(q + 2 * sm, 1), x(q + 3 * sm, 0), x(q + 3 * sm, 1), y(q, 0), y(q, 1),
-                    y(q + s, 0), y(q + s, 1), y(q + 2 * s, 0), y(q + 2 * s, 1), y(q + 3 * s, 0),
-                    y(q + 3 * s, 1), w1r, w1i, w2r, w2i, w3r, w3i, m);
+    if (s == 1) {
+        butterflies4<Inverse, In, 4 * Out, 1>(
+            x(0, 0), x(0, 1), x(sm, 0), x(sm, 1), x(2 * sm, 0), x(2 * sm, 1), x(3 * sm, 0),
+            x(3 * sm, 1), y(0, 0), y(0, 1), y(1, 0), y(1, 1), y(2, 0), y(2, 1), y(3, 0), y(3, 1),
+            w1r, w1i, w2r, w2i, w3r, w3i, m);
+        return;
+    }
+    if (s == 4) {
+        for (Index p = 0; p < m; ++p) {
+            const Index i = 4 * p, o = 16 * p;
+            butterflies4<Inverse, In, Out, 0, 4>(
+                x(i, 0), x(i, 1), x(i + sm, 0), x(i + sm, 1), x(i + 2 * sm, 0), x(i + 2 * sm, 1),
+                x(i + 3 * sm, 0), x(i + 3 * sm, 1), y(o, 0), y(o, 1), y(o + 4, 0), y(o + 4, 1),
+                y(o + 8, 0), y(o + 8, 1), y(o + 12, 0), y(o + 12, 1), w1r + p, w1i + p, w2r + p,
+                w2i + p, w3r + p, w3i + p, 4);
         }
         return;
     }
