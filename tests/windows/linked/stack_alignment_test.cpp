@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pictorel/FFTWrapper.h>
 #include <pictorel/Pictorel.h>
+#include <pictorel/SignalProcessingWrapper.h>
 
 #include "platform/copy.h"
 #include "support/guarded_image.h"
@@ -73,6 +75,28 @@ void runMalloc(void* p)
     Pictorel::Free(img);
 }
 
+// Members whose kernels are vectorised: a scaled float-to-8u conversion and
+// the power spectrum of a 1024-point real FFT.
+struct VectorCall {
+    const std::vector<float>* signal;
+    std::vector<unsigned char> converted;
+    std::vector<float> spectrum;
+    bool ok;
+};
+
+void runVectorMembers(void* p)
+{
+    auto* call = static_cast<VectorCall*>(p);
+    const std::vector<float>& x = *call->signal;
+    const int n = static_cast<int>(x.size());
+    call->converted.assign(x.size(), 0);
+    call->spectrum.assign(x.size(), 0.0f);
+    std::vector<float> window(x.size(), 0.5f);
+    FFTWrapper fft(n);
+    call->ok = SignalProcessingWrapper::Convert_32f8u(x.data(), call->converted.data(), n, -4) &&
+               fft.PsdFFT(x.data(), window.data(), call->spectrum.data(), n);
+}
+
 TEST(StackAlignment, KernelsRunFromCallersWithA4ByteStack)
 {
     GuardedImage<Ipp32f> src(257, 5, 3);
@@ -87,6 +111,27 @@ TEST(StackAlignment, KernelsRunFromCallersWithA4ByteStack)
             EXPECT_EQ(call.status, ippStsNoErr);
             EXPECT_EQ(dst.pixels(), src.pixels());
             EXPECT_TRUE(dst.guardsIntact());
+        }
+    });
+}
+
+TEST(StackAlignment, VectorisedMembersRunFromCallersWithA4ByteStack)
+{
+    std::vector<float> signal(1024);
+    for (std::size_t i = 0; i < signal.size(); ++i)
+        signal[i] = static_cast<float>((i * 37) % 101) * 0.125f - 3.0f;
+    pictorel::test::forEachIsa([&](Isa) {
+        VectorCall aligned{&signal, {}, {}, false};
+        runVectorMembers(&aligned);
+        ASSERT_TRUE(aligned.ok);
+        for (int offset : {0, 4, 8}) {
+            SCOPED_TRACE(offset);
+            VectorCall call{&signal, {}, {}, false};
+            callMisaligned(&runVectorMembers, &call, offset);
+            EXPECT_EQ((stackAtCall + offset + 4) % 64, 0u);
+            EXPECT_TRUE(call.ok);
+            EXPECT_EQ(call.converted, aligned.converted);
+            EXPECT_EQ(call.spectrum, aligned.spectrum);
         }
     });
 }
