@@ -31,21 +31,30 @@ public:
 
     // Copy_16u copies 2 * len bytes and is always true (len < 1 or a null
     // pointer: nothing is copied).
-    static bool Copy_8u(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char* PICTOREL_RESTRICT pDst, int len);
-    static bool Copy_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short* PICTOREL_RESTRICT pDst, int len);
+    static bool Copy_8u(const unsigned char* PICTOREL_RESTRICT pSrc,
+                        unsigned char* PICTOREL_RESTRICT pDst, int len);
+    static bool Copy_16u(const unsigned short* PICTOREL_RESTRICT pSrc,
+                         unsigned short* PICTOREL_RESTRICT pDst, int len);
     static bool Copy_32s(const int* PICTOREL_RESTRICT pSrc, int* PICTOREL_RESTRICT pDst, int len);
     static bool Copy_32f(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst, int len);
-    static bool Copy_32fc(const Complex32f* PICTOREL_RESTRICT pSrc, Complex32f* PICTOREL_RESTRICT pDst, int len);
+    static bool Copy_32fc(const Complex32f* PICTOREL_RESTRICT pSrc, Complex32f* PICTOREL_RESTRICT pDst,
+                          int len);
     static bool Copy_64f(const double* PICTOREL_RESTRICT pSrc, double* PICTOREL_RESTRICT pDst, int len);
 
     // Float to integer: each value times 2^-scaleFactor, rounded to nearest
     // (ties to even) and saturated; NaN gives 0.
-    static bool Convert_32s32f(const int* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst, int len);
-    static bool Convert_32f32s(const float* PICTOREL_RESTRICT pSrc, int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Convert_16u32f(const unsigned short* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst, int len);
-    static bool Convert_32f16u(const float* PICTOREL_RESTRICT pSrc, unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Convert_8u32f(const unsigned char* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst, int len);
-    static bool Convert_32f8u(const float* PICTOREL_RESTRICT pSrc, unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Convert_32s32f(const int* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst,
+                               int len);
+    static bool Convert_32f32s(const float* PICTOREL_RESTRICT pSrc, int* PICTOREL_RESTRICT pDst,
+                               int len, int scaleFactor);
+    static bool Convert_16u32f(const unsigned short* PICTOREL_RESTRICT pSrc,
+                               float* PICTOREL_RESTRICT pDst, int len);
+    static bool Convert_32f16u(const float* PICTOREL_RESTRICT pSrc,
+                               unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Convert_8u32f(const unsigned char* PICTOREL_RESTRICT pSrc,
+                              float* PICTOREL_RESTRICT pDst, int len);
+    static bool Convert_32f8u(const float* PICTOREL_RESTRICT pSrc,
+                              unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
 
     static bool Set_8u(unsigned char val, unsigned char* pDst, int len);
     static bool Set_32s(int val, int* pDst, int len);
@@ -82,105 +91,186 @@ public:
     // divisor element writes every element and reports false; DivC with val 0
     // writes nothing and reports false.
 
-    static bool Add_8u(const unsigned char* PICTOREL_RESTRICT pSrc1, const unsigned char* PICTOREL_RESTRICT pSrc2, unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Add_8u_I(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Add_16u(const unsigned short* PICTOREL_RESTRICT pSrc1, const unsigned short* PICTOREL_RESTRICT pSrc2, unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Add_16u_I(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Add_32s(const int* PICTOREL_RESTRICT pSrc1, const int* PICTOREL_RESTRICT pSrc2, int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Add_32s_I(const int* PICTOREL_RESTRICT pSrc, int* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Add_32f(const float* PICTOREL_RESTRICT pSrc1, const float* PICTOREL_RESTRICT pSrc2, float* PICTOREL_RESTRICT pDst, int len);
-    static bool Add_32f_I(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pSrcDst, int len);
-    static bool Add_64f(const double* PICTOREL_RESTRICT pSrc1, const double* PICTOREL_RESTRICT pSrc2, double* PICTOREL_RESTRICT pDst, int len);
-    static bool Add_64f_I(const double* PICTOREL_RESTRICT pSrc, double* PICTOREL_RESTRICT pSrcDst, int len);
+    static bool Add_8u(const unsigned char* PICTOREL_RESTRICT pSrc1,
+                       const unsigned char* PICTOREL_RESTRICT pSrc2,
+                       unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Add_8u_I(const unsigned char* PICTOREL_RESTRICT pSrc,
+                         unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
+    static bool Add_16u(const unsigned short* PICTOREL_RESTRICT pSrc1,
+                        const unsigned short* PICTOREL_RESTRICT pSrc2,
+                        unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Add_16u_I(const unsigned short* PICTOREL_RESTRICT pSrc,
+                          unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
+    static bool Add_32s(const int* PICTOREL_RESTRICT pSrc1, const int* PICTOREL_RESTRICT pSrc2,
+                        int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Add_32s_I(const int* PICTOREL_RESTRICT pSrc, int* PICTOREL_RESTRICT pSrcDst, int len,
+                          int scaleFactor);
+    static bool Add_32f(const float* PICTOREL_RESTRICT pSrc1, const float* PICTOREL_RESTRICT pSrc2,
+                        float* PICTOREL_RESTRICT pDst, int len);
+    static bool Add_32f_I(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pSrcDst,
+                          int len);
+    static bool Add_64f(const double* PICTOREL_RESTRICT pSrc1, const double* PICTOREL_RESTRICT pSrc2,
+                        double* PICTOREL_RESTRICT pDst, int len);
+    static bool Add_64f_I(const double* PICTOREL_RESTRICT pSrc, double* PICTOREL_RESTRICT pSrcDst,
+                          int len);
 
-    static bool AddC_8u(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char val, unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool AddC_8u_I(unsigned char* PICTOREL_RESTRICT pSrcDst, unsigned char val, int len, int scaleFactor);
-    static bool AddC_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val, unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool AddC_16u_I(unsigned short val, unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool AddC_32s(const int* PICTOREL_RESTRICT pSrc, int val, int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool AddC_8u(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char val,
+                        unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool AddC_8u_I(unsigned char* PICTOREL_RESTRICT pSrcDst, unsigned char val, int len,
+                          int scaleFactor);
+    static bool AddC_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val,
+                         unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool AddC_16u_I(unsigned short val, unsigned short* PICTOREL_RESTRICT pSrcDst, int len,
+                           int scaleFactor);
+    static bool AddC_32s(const int* PICTOREL_RESTRICT pSrc, int val, int* PICTOREL_RESTRICT pDst,
+                         int len, int scaleFactor);
     static bool AddC_32s_I(int val, int* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool AddC_32f(const float* PICTOREL_RESTRICT pSrc, float val, float* PICTOREL_RESTRICT pDst, int len);
+    static bool AddC_32f(const float* PICTOREL_RESTRICT pSrc, float val, float* PICTOREL_RESTRICT pDst,
+                         int len);
     static bool AddC_32f_I(float* PICTOREL_RESTRICT pSrcDst, float val, int len);
-    static bool AddC_64f(const double* PICTOREL_RESTRICT pSrc, double val, double* PICTOREL_RESTRICT pDst, int len);
+    static bool AddC_64f(const double* PICTOREL_RESTRICT pSrc, double val,
+                         double* PICTOREL_RESTRICT pDst, int len);
     static bool AddC_64f_I(double* PICTOREL_RESTRICT pSrcDst, double val, int len);
 
-    static bool Sub_8u(const unsigned char* PICTOREL_RESTRICT pSrc1, const unsigned char* PICTOREL_RESTRICT pSrc2, unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Sub_8u_I(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Sub_16u(const unsigned short* PICTOREL_RESTRICT pSrc1, const unsigned short* PICTOREL_RESTRICT pSrc2, unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Sub_16u_I(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Sub_32s(const int* PICTOREL_RESTRICT pSrc1, const int* PICTOREL_RESTRICT pSrc2, int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Sub_32s_I(const int* PICTOREL_RESTRICT pSrc, int* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Sub_32f(const float* PICTOREL_RESTRICT pSrc1, const float* PICTOREL_RESTRICT pSrc2, float* PICTOREL_RESTRICT pDst, int len);
-    static bool Sub_32f_I(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pSrcDst, int len);
+    static bool Sub_8u(const unsigned char* PICTOREL_RESTRICT pSrc1,
+                       const unsigned char* PICTOREL_RESTRICT pSrc2,
+                       unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Sub_8u_I(const unsigned char* PICTOREL_RESTRICT pSrc,
+                         unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
+    static bool Sub_16u(const unsigned short* PICTOREL_RESTRICT pSrc1,
+                        const unsigned short* PICTOREL_RESTRICT pSrc2,
+                        unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Sub_16u_I(const unsigned short* PICTOREL_RESTRICT pSrc,
+                          unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
+    static bool Sub_32s(const int* PICTOREL_RESTRICT pSrc1, const int* PICTOREL_RESTRICT pSrc2,
+                        int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Sub_32s_I(const int* PICTOREL_RESTRICT pSrc, int* PICTOREL_RESTRICT pSrcDst, int len,
+                          int scaleFactor);
+    static bool Sub_32f(const float* PICTOREL_RESTRICT pSrc1, const float* PICTOREL_RESTRICT pSrc2,
+                        float* PICTOREL_RESTRICT pDst, int len);
+    static bool Sub_32f_I(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pSrcDst,
+                          int len);
 
-    static bool SubC_8u(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char val, unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool SubC_8u_I(unsigned char val, unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool SubC_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val, unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool SubC_16u_I(unsigned short val, unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool SubC_32s(const int* PICTOREL_RESTRICT pSrc, int val, int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool SubC_8u(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char val,
+                        unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool SubC_8u_I(unsigned char val, unsigned char* PICTOREL_RESTRICT pSrcDst, int len,
+                          int scaleFactor);
+    static bool SubC_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val,
+                         unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool SubC_16u_I(unsigned short val, unsigned short* PICTOREL_RESTRICT pSrcDst, int len,
+                           int scaleFactor);
+    static bool SubC_32s(const int* PICTOREL_RESTRICT pSrc, int val, int* PICTOREL_RESTRICT pDst,
+                         int len, int scaleFactor);
     static bool SubC_32s_I(int val, int* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool SubC_32f(const float* PICTOREL_RESTRICT pSrc, float val, float* PICTOREL_RESTRICT pDst, int len);
+    static bool SubC_32f(const float* PICTOREL_RESTRICT pSrc, float val, float* PICTOREL_RESTRICT pDst,
+                         int len);
     static bool SubC_32f_I(float* PICTOREL_RESTRICT pSrcDst, float val, int len);
 
-    static bool SubCRev_8u(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char val, unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool SubCRev_8u_I(unsigned char val, unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool SubCRev_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val, unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool SubCRev_16u_I(unsigned short val, unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool SubCRev_32s(const int* PICTOREL_RESTRICT pSrc, int val, int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool SubCRev_8u(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char val,
+                           unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool SubCRev_8u_I(unsigned char val, unsigned char* PICTOREL_RESTRICT pSrcDst, int len,
+                             int scaleFactor);
+    static bool SubCRev_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val,
+                            unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool SubCRev_16u_I(unsigned short val, unsigned short* PICTOREL_RESTRICT pSrcDst, int len,
+                              int scaleFactor);
+    static bool SubCRev_32s(const int* PICTOREL_RESTRICT pSrc, int val, int* PICTOREL_RESTRICT pDst,
+                            int len, int scaleFactor);
     static bool SubCRev_32s_I(int val, int* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool SubCRev_32f(const float* PICTOREL_RESTRICT pSrc, float val, float* PICTOREL_RESTRICT pDst, int len);
+    static bool SubCRev_32f(const float* PICTOREL_RESTRICT pSrc, float val,
+                            float* PICTOREL_RESTRICT pDst, int len);
     static bool SubCRev_32f_I(float val, float* PICTOREL_RESTRICT pSrcDst, int len);
 
-    static bool Mul_8u(const unsigned char* PICTOREL_RESTRICT pSrc1, const unsigned char* PICTOREL_RESTRICT pSrc2, unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Mul_8u_I(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Mul_16u(const unsigned short* PICTOREL_RESTRICT pSrc1, const unsigned short* PICTOREL_RESTRICT pSrc2, unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Mul_16u_I(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Mul_32s(const int* PICTOREL_RESTRICT pSrc1, const int* PICTOREL_RESTRICT pSrc2, int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Mul_32s_I(const int* PICTOREL_RESTRICT pSrc, int* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Mul_32f(const float* PICTOREL_RESTRICT pSrc1, const float* PICTOREL_RESTRICT pSrc2, float* PICTOREL_RESTRICT pDst, int len);
-    static bool Mul_32f_I(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pSrcDst, int len);
-    static bool Mul_64f(const double* PICTOREL_RESTRICT pSrc1, const double* PICTOREL_RESTRICT pSrc2, double* PICTOREL_RESTRICT pDst, int len);
-    static bool Mul_64f_I(const double* PICTOREL_RESTRICT pSrc, double* PICTOREL_RESTRICT pSrcDst, int len);
+    static bool Mul_8u(const unsigned char* PICTOREL_RESTRICT pSrc1,
+                       const unsigned char* PICTOREL_RESTRICT pSrc2,
+                       unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Mul_8u_I(const unsigned char* PICTOREL_RESTRICT pSrc,
+                         unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
+    static bool Mul_16u(const unsigned short* PICTOREL_RESTRICT pSrc1,
+                        const unsigned short* PICTOREL_RESTRICT pSrc2,
+                        unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Mul_16u_I(const unsigned short* PICTOREL_RESTRICT pSrc,
+                          unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
+    static bool Mul_32s(const int* PICTOREL_RESTRICT pSrc1, const int* PICTOREL_RESTRICT pSrc2,
+                        int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Mul_32s_I(const int* PICTOREL_RESTRICT pSrc, int* PICTOREL_RESTRICT pSrcDst, int len,
+                          int scaleFactor);
+    static bool Mul_32f(const float* PICTOREL_RESTRICT pSrc1, const float* PICTOREL_RESTRICT pSrc2,
+                        float* PICTOREL_RESTRICT pDst, int len);
+    static bool Mul_32f_I(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pSrcDst,
+                          int len);
+    static bool Mul_64f(const double* PICTOREL_RESTRICT pSrc1, const double* PICTOREL_RESTRICT pSrc2,
+                        double* PICTOREL_RESTRICT pDst, int len);
+    static bool Mul_64f_I(const double* PICTOREL_RESTRICT pSrc, double* PICTOREL_RESTRICT pSrcDst,
+                          int len);
 
-    static bool MulC_8u(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char val, unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool MulC_8u_I(unsigned char val, unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool MulC_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val, unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool MulC_16u_I(unsigned short val, unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool MulC_32s(const int* PICTOREL_RESTRICT pSrc, int val, int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool MulC_8u(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char val,
+                        unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool MulC_8u_I(unsigned char val, unsigned char* PICTOREL_RESTRICT pSrcDst, int len,
+                          int scaleFactor);
+    static bool MulC_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val,
+                         unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool MulC_16u_I(unsigned short val, unsigned short* PICTOREL_RESTRICT pSrcDst, int len,
+                           int scaleFactor);
+    static bool MulC_32s(const int* PICTOREL_RESTRICT pSrc, int val, int* PICTOREL_RESTRICT pDst,
+                         int len, int scaleFactor);
     static bool MulC_32s_I(int* PICTOREL_RESTRICT pSrcDst, int val, int len, int scaleFactor);
-    static bool MulC_32f(const float* PICTOREL_RESTRICT pSrc, float val, float* PICTOREL_RESTRICT pDst, int len);
+    static bool MulC_32f(const float* PICTOREL_RESTRICT pSrc, float val, float* PICTOREL_RESTRICT pDst,
+                         int len);
     static bool MulC_32f_I(float* PICTOREL_RESTRICT pSrcDst, float val, int len);
-    static bool MulC_64f(const double* PICTOREL_RESTRICT pSrc, double val, double* PICTOREL_RESTRICT pDst, int len);
+    static bool MulC_64f(const double* PICTOREL_RESTRICT pSrc, double val,
+                         double* PICTOREL_RESTRICT pDst, int len);
     static bool MulC_64f_I(double* PICTOREL_RESTRICT pSrcDst, double val, int len);
 
-    static bool Div_8u(const unsigned char* PICTOREL_RESTRICT pSrc1, const unsigned char* PICTOREL_RESTRICT pSrc2, unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Div_8u_I(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Div_16u(const unsigned short* PICTOREL_RESTRICT pSrc1, const unsigned short* PICTOREL_RESTRICT pSrc2, unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Div_16u_I(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Div_32s(const int* PICTOREL_RESTRICT pSrc1, const int* PICTOREL_RESTRICT pSrc2, int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool Div_32s_I(const int* PICTOREL_RESTRICT pSrc, int* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool Div_32f(const float* PICTOREL_RESTRICT pSrc1, const float* PICTOREL_RESTRICT pSrc2, float* PICTOREL_RESTRICT pDst, int len);
-    static bool Div_32f_I(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pSrcDst, int len);
-    static bool Div_64f(const double* PICTOREL_RESTRICT pSrc1, const double* PICTOREL_RESTRICT pSrc2, double* PICTOREL_RESTRICT pDst, int len);
-    static bool Div_64f_I(const double* PICTOREL_RESTRICT pSrc, double* PICTOREL_RESTRICT pSrcDst, int len);
+    static bool Div_8u(const unsigned char* PICTOREL_RESTRICT pSrc1,
+                       const unsigned char* PICTOREL_RESTRICT pSrc2,
+                       unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Div_8u_I(const unsigned char* PICTOREL_RESTRICT pSrc,
+                         unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
+    static bool Div_16u(const unsigned short* PICTOREL_RESTRICT pSrc1,
+                        const unsigned short* PICTOREL_RESTRICT pSrc2,
+                        unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Div_16u_I(const unsigned short* PICTOREL_RESTRICT pSrc,
+                          unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
+    static bool Div_32s(const int* PICTOREL_RESTRICT pSrc1, const int* PICTOREL_RESTRICT pSrc2,
+                        int* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool Div_32s_I(const int* PICTOREL_RESTRICT pSrc, int* PICTOREL_RESTRICT pSrcDst, int len,
+                          int scaleFactor);
+    static bool Div_32f(const float* PICTOREL_RESTRICT pSrc1, const float* PICTOREL_RESTRICT pSrc2,
+                        float* PICTOREL_RESTRICT pDst, int len);
+    static bool Div_32f_I(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pSrcDst,
+                          int len);
+    static bool Div_64f(const double* PICTOREL_RESTRICT pSrc1, const double* PICTOREL_RESTRICT pSrc2,
+                        double* PICTOREL_RESTRICT pDst, int len);
+    static bool Div_64f_I(const double* PICTOREL_RESTRICT pSrc, double* PICTOREL_RESTRICT pSrcDst,
+                          int len);
 
-    static bool DivC_8u(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char val, unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool DivC_8u_I(unsigned char val, unsigned char* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool DivC_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val, unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
-    static bool DivC_16u_I(unsigned short val, unsigned short* PICTOREL_RESTRICT pSrcDst, int len, int scaleFactor);
-    static bool DivC_32f(const float* PICTOREL_RESTRICT pSrc, float val, float* PICTOREL_RESTRICT pDst, int len);
+    static bool DivC_8u(const unsigned char* PICTOREL_RESTRICT pSrc, unsigned char val,
+                        unsigned char* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool DivC_8u_I(unsigned char val, unsigned char* PICTOREL_RESTRICT pSrcDst, int len,
+                          int scaleFactor);
+    static bool DivC_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val,
+                         unsigned short* PICTOREL_RESTRICT pDst, int len, int scaleFactor);
+    static bool DivC_16u_I(unsigned short val, unsigned short* PICTOREL_RESTRICT pSrcDst, int len,
+                           int scaleFactor);
+    static bool DivC_32f(const float* PICTOREL_RESTRICT pSrc, float val, float* PICTOREL_RESTRICT pDst,
+                         int len);
     static bool DivC_32f_I(float* PICTOREL_RESTRICT pSrcDst, float val, int len);
-    static bool DivC_64f(const double* PICTOREL_RESTRICT pSrc, double val, double* PICTOREL_RESTRICT pDst, int len);
+    static bool DivC_64f(const double* PICTOREL_RESTRICT pSrc, double val,
+                         double* PICTOREL_RESTRICT pDst, int len);
     static bool DivC_64f_I(double* PICTOREL_RESTRICT pSrcDst, double val, int len);
 
-    static bool DivCRev_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val, unsigned short* PICTOREL_RESTRICT pDst, int len);
+    static bool DivCRev_16u(const unsigned short* PICTOREL_RESTRICT pSrc, unsigned short val,
+                            unsigned short* PICTOREL_RESTRICT pDst, int len);
     static bool DivCRev_16u_I(unsigned short val, unsigned short* PICTOREL_RESTRICT pSrcDst, int len);
-    static bool DivCRev_32f(const float* PICTOREL_RESTRICT pSrc, float val, float* PICTOREL_RESTRICT pDst, int len);
+    static bool DivCRev_32f(const float* PICTOREL_RESTRICT pSrc, float val,
+                            float* PICTOREL_RESTRICT pDst, int len);
     static bool DivCRev_32f_I(float* PICTOREL_RESTRICT pSrcDst, float val, int len);
 
     // pSrcDst[i] += pSrc[i] * val and pSrcDst[i] += pSrc1[i] * pSrc2[i],
     // rounded once per element.
-    static bool AddProductC_32f(const float* PICTOREL_RESTRICT pSrc, float val, float* PICTOREL_RESTRICT pSrcDst, int len);
+    static bool AddProductC_32f(const float* PICTOREL_RESTRICT pSrc, float val,
+                                float* PICTOREL_RESTRICT pSrcDst, int len);
     static bool AddProduct_32f(const float* pSrc1, const float* pSrc2, float* pSrcDst, int len);
 
 protected:

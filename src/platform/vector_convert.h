@@ -9,12 +9,15 @@
 
 #include "platform/dispatch.h"
 
-PICTOREL_KERNEL(IppStatus, ippsConvert_32s32f, (const Ipp32s* __restrict pSrc, Ipp32f* __restrict pDst, int len));
-PICTOREL_KERNEL(IppStatus, ippsConvert_16u32f, (const Ipp16u* __restrict pSrc, Ipp32f* __restrict pDst, int len));
-PICTOREL_KERNEL(IppStatus, ippsConvert_8u32f, (const Ipp8u* __restrict pSrc, Ipp32f* __restrict pDst, int len));
+#define PICTOREL_CONVERT_(name, TS)                                                           \
+    PICTOREL_KERNEL(IppStatus, name, (const TS* __restrict pSrc, Ipp32f* __restrict pDst, int len))
+PICTOREL_CONVERT_(ippsConvert_32s32f, Ipp32s);
+PICTOREL_CONVERT_(ippsConvert_16u32f, Ipp16u);
+PICTOREL_CONVERT_(ippsConvert_8u32f, Ipp8u);
+#undef PICTOREL_CONVERT_
 
 #define PICTOREL_CONVERT_SFS_(name, TD)                                                       \
-    PICTOREL_KERNEL(IppStatus, name, (const Ipp32f* __restrict pSrc, TD* __restrict pDst, int len, \
+    PICTOREL_KERNEL(IppStatus, name, (const Ipp32f* __restrict pSrc, TD* __restrict pDst, int len,  \
                                       IppRoundMode rndMode, int scaleFactor))
 PICTOREL_CONVERT_SFS_(ippsConvert_32f32s_Sfs, Ipp32s);
 PICTOREL_CONVERT_SFS_(ippsConvert_32f16u_Sfs, Ipp16u);

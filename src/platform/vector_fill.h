@@ -25,6 +25,9 @@ PICTOREL_ZERO_(ippsZero_32fc, Ipp32fc);
 #undef PICTOREL_SET_
 #undef PICTOREL_ZERO_
 
-PICTOREL_KERNEL(IppStatus, ippsVectorRamp_16u, (Ipp16u* __restrict pDst, int len, Ipp32f offset, Ipp32f slope));
-PICTOREL_KERNEL(IppStatus, ippsVectorSlope_32s, (Ipp32s* __restrict pDst, int len, Ipp64f offset, Ipp64f slope));
-PICTOREL_KERNEL(IppStatus, ippsVectorSlope_32f, (Ipp32f* __restrict pDst, int len, Ipp32f offset, Ipp32f slope));
+PICTOREL_KERNEL(IppStatus, ippsVectorRamp_16u,
+                (Ipp16u* __restrict pDst, int len, Ipp32f offset, Ipp32f slope));
+PICTOREL_KERNEL(IppStatus, ippsVectorSlope_32s,
+                (Ipp32s* __restrict pDst, int len, Ipp64f offset, Ipp64f slope));
+PICTOREL_KERNEL(IppStatus, ippsVectorSlope_32f,
+                (Ipp32f* __restrict pDst, int len, Ipp32f offset, Ipp32f slope));
