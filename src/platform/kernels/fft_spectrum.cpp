@@ -1,6 +1,8 @@
 // Spectrum expansion and power spectrum of complex vectors.
 #include "platform/kernels/kernel.h"
 
+#include <bit>
+
 #include "platform/fft.h"
 
 namespace PICTOREL_ISA_NAMESPACE {
@@ -15,9 +17,16 @@ IppStatus ippsConjCcs_32fc(const Ipp32fc* __restrict pSrc, Ipp32fc* __restrict p
     float* __restrict d = &pDst[0].re;
     for (std::ptrdiff_t k = 0; k < 2 * (half + 1); ++k) d[k] = s[k];
     // The upper half mirrors the lower: pDst[k] = conj(pSrc[lenDst - k]).
+    // Each value is moved as one 64-bit word whose top bit is the sign of
+    // the imaginary part (exactly what negating it does), so that the
+    // reversed loop vectorises.
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t imaginarySign = std::uint64_t{1} << 63;
     for (std::ptrdiff_t k = half + 1; k < len; ++k) {
-        d[2 * k] = s[2 * (len - k)];
-        d[2 * k + 1] = -s[2 * (len - k) + 1];
+        std::uint64_t v;
+        std::memcpy(&v, pSrc + (len - k), sizeof v);
+        v ^= imaginarySign;
+        std::memcpy(pDst + k, &v, sizeof v);
     }
     return ippStsNoErr;
 }
