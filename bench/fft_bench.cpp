@@ -22,7 +22,8 @@ void setNlogN(benchmark::State& st, int order)
         n * (order > 0 ? order : 1), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void forwardCcs(benchmark::State& st, int order)
+template <bool Inverse>
+void realFft(benchmark::State& st, int order)
 {
     int specSize = 0, initSize = 0, workSize = 0;
     ippsFFTGetSize_R_32f(order, IPP_FFT_DIV_INV_BY_N, ippAlgHintFast, &specSize, &initSize, &workSize);
@@ -34,8 +35,12 @@ void forwardCcs(benchmark::State& st, int order)
     Ipp32f* src = ippsMalloc_32f(n);
     Ipp32f* dst = ippsMalloc_32f(n + 2);
     for (int i = 0; i < n; ++i) src[i] = static_cast<float>((i * 37) % 101) - 50.0f;
+    ippsFFTFwd_RToCCS_32f(src, dst, spec, work);  // a spectrum for the inverse
     for (auto _ : st) {
-        ippsFFTFwd_RToCCS_32f(src, dst, spec, work);
+        if (Inverse)
+            ippsFFTInv_CCSToR_32f(dst, src, spec, work);
+        else
+            ippsFFTFwd_RToCCS_32f(src, dst, spec, work);
         benchmark::ClobberMemory();
     }
     setNlogN(st, order);
@@ -64,7 +69,8 @@ const bool registered = [] {
     registerPerIsa("PsdFFT/4096", psd);
     for (int order : {10, 16, 20})
         registerPerIsa("RealFftForward/order" + std::to_string(order),
-                       [order](benchmark::State& st) { forwardCcs(st, order); });
+                       [order](benchmark::State& st) { realFft<false>(st, order); });
+    registerPerIsa("RealFftInverse/order16", [](benchmark::State& st) { realFft<true>(st, 16); });
     return true;
 }();
 
