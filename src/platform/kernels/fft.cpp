@@ -168,14 +168,14 @@ struct Split {
     float* im;
 };
 
-// The length-M complex transform from `in` (values `In` floats apart) into
-// `out` (values `Out` floats apart). The intermediate results alternate
-// between the split buffers p and q so that the one before the last is p.
+// The first `stages` stages of the length-M complex transform from `in`
+// (values `In` floats apart) into `out` (values `Out` floats apart). The
+// intermediate results alternate between the split buffers p and q so that
+// the one before the last is p.
 template <bool Inverse, Index In, Index Out>
-void complexTransform(const IppsFFTSpec_R_32f* spec, const float* inRe, const float* inIm,
-                      float* outRe, float* outIm, Split p, Split q)
+void complexTransform(const IppsFFTSpec_R_32f* spec, int stages, const float* inRe,
+                      const float* inIm, float* outRe, float* outIm, Split p, Split q)
 {
-    const int stages = spec->radix4Stages + spec->radix2Stage;
     const float* xr = inRe;
     const float* xi = inIm;
     for (int i = 1; i <= stages; ++i) {
@@ -199,15 +199,24 @@ void complexTransform(const IppsFFTSpec_R_32f* spec, const float* inRe, const fl
 // w = W^k (read with steps DA, DB, DW),
 //     E = (A + conj B) / 2,  O = -i (A - conj B) / 2,  T = w O,
 // X[k] = E + T (Upper false) or X[M-k] = conj(E - T) (Upper true), written
-// to out as consecutive (Re, Im) pairs.
-template <Index DA, Index DB, Index DW, bool Upper>
+// to out as consecutive (Re, Im) pairs. With Fused, the last (radix-2)
+// stage of the complex transform is done here: A = a + a2 and B = b - b2.
+template <Index DA, Index DB, Index DW, bool Upper, bool Fused = false>
 void separate(const float* __restrict aR, const float* __restrict aI, const float* __restrict bR,
               const float* __restrict bI, const float* __restrict wR, const float* __restrict wI,
-              float* __restrict out, Index count, float scale)
+              float* __restrict out, Index count, float scale,
+              const float* __restrict a2R = nullptr, const float* __restrict a2I = nullptr,
+              const float* __restrict b2R = nullptr, const float* __restrict b2I = nullptr)
 {
     for (Index t = 0; t < count; ++t) {
-        const float ar = aR[t * DA], ai = aI[t * DA];
-        const float br = bR[t * DB], bi = bI[t * DB];
+        float ar = aR[t * DA], ai = aI[t * DA];
+        float br = bR[t * DB], bi = bI[t * DB];
+        if constexpr (Fused) {
+            ar = ar + a2R[t * DA];
+            ai = ai + a2I[t * DA];
+            br = br - b2R[t * DB];
+            bi = bi - b2I[t * DB];
+        }
         const float wr = wR[t * DW], wi = wI[t * DW];
         const float er = 0.5f * (ar + br), ei = 0.5f * (ai - bi);
         const float orr = 0.5f * (ai + bi), oi = 0.5f * (br - ar);
@@ -303,18 +312,34 @@ void forwardReal(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
 {
     const Index halfLength = spec->complexLength;
     const Index n = 2 * halfLength;
-    complexTransform<false, 2, 1>(spec, src, src + 1, b.re, b.im, a, b);
+    // For an odd number of stages the last (radix 2) is folded into the
+    // post-pass: Z[q] = Y[q] + Y[q + M/2], Z[q + M/2] = Y[q] - Y[q + M/2].
+    const bool fused = spec->radix2Stage == 1 && spec->radix4Stages >= 1;
+    complexTransform<false, 2, 1>(spec, spec->radix4Stages + (fused ? 0 : spec->radix2Stage), src,
+                                  src + 1, b.re, b.im, a, b);
 
     const float* wr = table(spec, spec->realTwiddles);
     const float* wi = wr + spec->realTwiddleStride;
     const Index h = halfLength / 2;
-    const float z0r = b.re[0], z0i = b.im[0];
-    const float zhr = b.re[h], zhi = b.im[h];
+    const float* yr = b.re;
+    const float* yi = b.im;
+    const float z0r = fused ? yr[0] + yr[h] : yr[0], z0i = fused ? yi[0] + yi[h] : yi[0];
+    const float zhr = fused ? yr[0] - yr[h] : yr[h], zhi = fused ? yi[0] - yi[h] : yi[h];
     // X[k] for 0 < k < M/2, then X[M-k] in ascending order of M - k.
-    separate<1, -1, 1, false>(b.re + 1, b.im + 1, b.re + halfLength - 1, b.im + halfLength - 1,
-                              wr + 1, wi + 1, dst + reAt<Pack>(1), h - 1, scale);
-    separate<-1, 1, -1, true>(b.re + h - 1, b.im + h - 1, b.re + h + 1, b.im + h + 1, wr + h - 1,
-                              wi + h - 1, dst + reAt<Pack>(h + 1), h - 1, scale);
+    if (fused) {
+        separate<1, -1, 1, false, true>(yr + 1, yi + 1, yr + h - 1, yi + h - 1, wr + 1, wi + 1,
+                                        dst + reAt<Pack>(1), h - 1, scale, yr + h + 1, yi + h + 1,
+                                        yr + halfLength - 1, yi + halfLength - 1);
+        separate<-1, 1, -1, true, true>(yr + h - 1, yi + h - 1, yr + 1, yi + 1, wr + h - 1,
+                                        wi + h - 1, dst + reAt<Pack>(h + 1), h - 1, scale,
+                                        yr + halfLength - 1, yi + halfLength - 1, yr + h + 1,
+                                        yi + h + 1);
+    } else {
+        separate<1, -1, 1, false>(yr + 1, yi + 1, yr + halfLength - 1, yi + halfLength - 1, wr + 1,
+                                  wi + 1, dst + reAt<Pack>(1), h - 1, scale);
+        separate<-1, 1, -1, true>(yr + h - 1, yi + h - 1, yr + h + 1, yi + h + 1, wr + h - 1,
+                                  wi + h - 1, dst + reAt<Pack>(h + 1), h - 1, scale);
+    }
     dst[0] = (z0r + z0i) * scale;
     dst[reAt<Pack>(h)] = zhr * scale;
     dst[reAt<Pack>(h) + 1] = -zhi * scale;
@@ -358,7 +383,7 @@ void inverseReal(const Ipp32f* __restrict src, Ipp32f* __restrict dst,
     z.im[0] = (x0 - xm) * scale;
     z.re[h] = (2.0f * xhr) * scale;
     z.im[h] = (-2.0f * xhi) * scale;
-    complexTransform<true, 1, 2>(spec, z.re, z.im, dst, dst + 1, b, a);
+    complexTransform<true, 1, 2>(spec, stages, z.re, z.im, dst, dst + 1, b, a);
 }
 
 // The four transforms. The destination (N floats at least) and the work
@@ -426,7 +451,8 @@ IppStatus complexFft(const Ipp32f* __restrict srcRe, const Ipp32f* __restrict sr
     }
     WorkBuffer work(buffer, spec->workBytes);
     if (work.data() == nullptr) return ippStsMemAllocErr;
-    complexTransform<Inverse, 1, 1>(spec, srcRe, srcIm, dstRe, dstIm,
+    complexTransform<Inverse, 1, 1>(spec, spec->radix4Stages + spec->radix2Stage, srcRe, srcIm,
+                                    dstRe, dstIm,
                                     Split{work.data(), work.data() + length}, Split{dstRe, dstIm});
     if (scale != 1.0f) {
         for (Index k = 0; k < length; ++k) dstRe[k] *= scale;
