@@ -1,4 +1,5 @@
-// Real FFT of lengths N = 2^order, 0 <= order <= 28.
+// Real FFT of lengths N = 2^order, 0 <= order <= 28 (and, at the end, the
+// complex FFT on split arrays that it is built on).
 //
 // The forward transform computes the unscaled discrete Fourier transform
 //     X[k] = sum_{j=0}^{N-1} x[j] exp(-2 pi i j k / N)

@@ -6,10 +6,11 @@
 // element q + s (4p + k), for k = 0..3, p < m, q < s, so the result comes
 // out in natural order without a permutation. Stages with s >= 16 vectorise
 // over q with broadcast twiddles, the first (s = 1) over p, and the second
-// (s = 4) over its four values of q for each p. One radix-2 stage
-// ends the transform when log2 M is odd. Every stage reads one buffer and
-// writes another; the first reads the caller's real samples directly as
-// complex pairs, and the inverse's last writes the caller's real samples.
+// (s = 4) over its four values of q for each p. One radix-2 stage ends the
+// transform when log2 M is odd (the real forward transform folds it into
+// its post-pass). Every stage reads one buffer and writes another; the
+// first reads the caller's real samples directly as complex pairs, and the
+// inverse's last writes the caller's real samples.
 #include "platform/kernels/kernel.h"
 
 #include "platform/fft.h"
