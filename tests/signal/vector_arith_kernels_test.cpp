@@ -340,6 +340,11 @@ TEST(VectorArithKernels, AddProductRoundsOnce)
         std::vector<float> same = a;
         EXPECT_EQ(ippsAddProduct_32f(same.data(), same.data(), same.data(), len), ippStsNoErr);
         for (int i = 0; i < len; ++i) EXPECT_TRUE(sameBits(same[i], std::fmaf(a[i], a[i], a[i]))) << i;
+        // Overlapping operands (plain pointers): element by element in order.
+        std::vector<float> shifted = a, expected = a;
+        for (int i = 0; i + 1 < len; ++i) expected[i + 1] = std::fmaf(expected[i], b[i], expected[i + 1]);
+        EXPECT_EQ(ippsAddProduct_32f(shifted.data(), b.data(), shifted.data() + 1, len - 1), ippStsNoErr);
+        for (int i = 0; i < len; ++i) EXPECT_TRUE(sameBits(shifted[i], expected[i])) << i;
     });
     EXPECT_GT(differFromTwoRoundings, 0);
     float one = 1.f;
