@@ -35,10 +35,150 @@ public:
     static void Free(void* ptr);
 
     // ---- conversion, fill and copy -------------------------------------------
+    // Source and destination must not overlap. Float-to-integer conversions
+    // saturate to the target's range and round to nearest, ties to even
+    // (NaN gives 0). Fills and copies write the region only.
+    static bool Convert_8u16u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                 unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                 int height);
+    static bool Convert_8u32f_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                 float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Convert_16u32f_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Convert_32f16u_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                  int height);
+    static bool Convert_8u32f_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                 float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Convert_32f8u_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                 unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                 int height);
+
+    static bool Set_8u_C1(unsigned char value, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                          int width, int height);
+    static bool Set_8u_C3(const unsigned char* PICTOREL_RESTRICT value,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Set_8u_C4(const unsigned char* PICTOREL_RESTRICT value,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Set_16u_C1(unsigned short value, unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                           int width, int height);
+    static bool Set_16s_C1(short value, short* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                           int height);
+    static bool Set_32s_C1(int value, int* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Set_32s_C3(const int* PICTOREL_RESTRICT value, int* PICTOREL_RESTRICT pDst, int dstStep,
+                           int width, int height);
+    static bool Set_32s_C4(const int* PICTOREL_RESTRICT value, int* PICTOREL_RESTRICT pDst, int dstStep,
+                           int width, int height);
+    static bool Set_32f_C1(float value, float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                           int height);
+    static bool Set_32f_C3(const float* PICTOREL_RESTRICT value, float* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height);
+    static bool Set_32f_C4(const float* PICTOREL_RESTRICT value, float* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height);
+
+    static bool Copy_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Copy_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Copy_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Copy_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                            int height);
+    static bool Copy_16s_C1(const short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Copy_32s_C1(const int* PICTOREL_RESTRICT pSrc, int srcStep,
+                            int* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Copy_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Copy_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Copy_32f_C4(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    // Copies row by row and returns true in every case; with a null pointer
+    // or a width below 1 nothing is written.
+    static bool Copy_32fc_C1(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep,
+                             Complex32f* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
 
     // ---- border copies ---------------------------------------------------------
+    // The source lands at row topBorderHeight, column leftBorderWidth of the
+    // destination; the rest of the destination replicates the source's edge
+    // pixels or takes the constant. The destination must hold the source and
+    // its top and left borders. The in-place forms read the source from the
+    // top-left of the buffer and write the bordered image over it, with the
+    // same step.
+    static bool CopyReplicateBorder_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                          int srcWidth, int srcHeight,
+                                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                          int dstWidth, int dstHeight, int topBorderHeight,
+                                          int leftBorderWidth);
+    static bool CopyReplicateBorder_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                          int srcWidth, int srcHeight,
+                                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                          int dstWidth, int dstHeight, int topBorderHeight,
+                                          int leftBorderWidth);
+    static bool CopyReplicateBorder_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                          int srcWidth, int srcHeight,
+                                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                          int dstWidth, int dstHeight, int topBorderHeight,
+                                          int leftBorderWidth);
+    static bool CopyReplicateBorder_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                           int srcWidth, int srcHeight,
+                                           unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                                           int dstWidth, int dstHeight, int topBorderHeight,
+                                           int leftBorderWidth);
+    static bool CopyReplicateBorder_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                           int srcWidth, int srcHeight,
+                                           float* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                           int dstHeight, int topBorderHeight, int leftBorderWidth);
+    static bool CopyReplicateBorder_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                           int srcWidth, int srcHeight,
+                                           float* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                           int dstHeight, int topBorderHeight, int leftBorderWidth);
+    static bool CopyReplicateBorder_8u_C1I(unsigned char* pSrcDst, int srcDstStep, int srcWidth,
+                                           int srcHeight, int dstWidth, int dstHeight,
+                                           int topBorderHeight, int leftBorderWidth);
+    static bool CopyReplicateBorder_16u_C1I(unsigned short* pSrcDst, int srcDstStep, int srcWidth,
+                                            int srcHeight, int dstWidth, int dstHeight,
+                                            int topBorderHeight, int leftBorderWidth);
+    static bool CopyReplicateBorder_32f_C1I(float* pSrcDst, int srcDstStep, int srcWidth,
+                                            int srcHeight, int dstWidth, int dstHeight,
+                                            int topBorderHeight, int leftBorderWidth);
+    static bool CopyConstBorder_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                      int srcWidth, int srcHeight,
+                                      unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                      int dstHeight, int topBorderHeight, int leftBorderWidth,
+                                      unsigned char value);
+    static bool CopyConstBorder_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                      int srcWidth, int srcHeight,
+                                      unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                      int dstHeight, int topBorderHeight, int leftBorderWidth,
+                                      const unsigned char* value);
+    static bool CopyConstBorder_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                      int srcWidth, int srcHeight,
+                                      unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                      int dstHeight, int topBorderHeight, int leftBorderWidth,
+                                      const unsigned char* value);
+    static bool CopyConstBorder_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       int srcWidth, int srcHeight,
+                                       unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                                       int dstWidth, int dstHeight, int topBorderHeight,
+                                       int leftBorderWidth, unsigned short value);
+    static bool CopyConstBorder_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep, int srcWidth,
+                                       int srcHeight, float* PICTOREL_RESTRICT pDst, int dstStep,
+                                       int dstWidth, int dstHeight, int topBorderHeight,
+                                       int leftBorderWidth, float value);
+    static bool CopyConstBorder_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep, int srcWidth,
+                                       int srcHeight, float* PICTOREL_RESTRICT pDst, int dstStep,
+                                       int dstWidth, int dstHeight, int topBorderHeight,
+                                       int leftBorderWidth, const float* value);
 
     // ---- processor queries -----------------------------------------------------
+    // Measures the processor's clock in MHz (blocks for two to three seconds;
+    // call it once and keep the result). False for a null pMhz.
+    static bool GetCpuFreqMhz(int* pMhz);
+    // The processor's time-stamp counter now, in clock ticks.
+    static unsigned long long GetCpuClocks();
 
     // ---- arithmetic ------------------------------------------------------------
 

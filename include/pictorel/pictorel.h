@@ -4,6 +4,7 @@
 
 #include <pictorel/Complex32f.h>
 #include <pictorel/FFTWrapper.h>
+#include <pictorel/Image.h>
 #include <pictorel/MKLWrapper.h>
 #include <pictorel/MatrixWrapper.h>
 #include <pictorel/Pictorel.h>
