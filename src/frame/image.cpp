@@ -1,30 +1,14 @@
 // The image object and its shared descriptor.
 #include <pictorel/Image.h>
 
-#include <atomic>
 #include <cstddef>
 #include <type_traits>
 
+#include "frame/image_info.h"
 #include "frame/shared_block.h"
 
 namespace Movari::Lumetry {
 
-// The descriptor: the seven fields the accessors read, in this order, then
-// the count of the objects that share it (see frame/shared_block.h).
-struct ImageInfo {
-    int width = 0;
-    int height = 0;
-    int stride = 0;
-    int channels = 0;
-    int pixelBytes = 0;
-    int type = 0;
-    unsigned char* data = nullptr;
-    std::atomic<int> owners{1};
-};
-
-static_assert(offsetof(ImageInfo, width) == 0 && offsetof(ImageInfo, type) == 5 * sizeof(int) &&
-                  offsetof(ImageInfo, data) == 6 * sizeof(int),
-              "the descriptor's fields keep their order");
 static_assert(std::has_virtual_destructor_v<Image> && std::is_polymorphic_v<Image>);
 
 Image::Image() : m_fields{}, m_info(new ImageInfo) {}
