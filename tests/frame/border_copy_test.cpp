@@ -121,7 +121,8 @@ void checkAgainstReference(Rep replicate, Con constant, int channels)
             const int dw = sw + left + right, dh = sh + top + bottom;
             GuardedImage<T> src(sw, sh, channels, static_cast<int>(g() % 9) * static_cast<int>(sizeof(T)));
             src.fillRandom(g());
-            GuardedImage<T> rep(dw, dh, channels, static_cast<int>(g() % 70)), con(dw, dh, channels, 3);
+            GuardedImage<T> rep(dw, dh, channels, static_cast<int>(g() % 70 * sizeof(T))),
+                con(dw, dh, channels, 3 * static_cast<int>(sizeof(T)));
             T value[4];
             for (int c = 0; c < 4; ++c) value[c] = static_cast<T>(g() % 250);
             ASSERT_TRUE(replicate(src.data(), src.step(), sw, sh, rep.data(), rep.step(), dw, dh, top, left));
@@ -220,12 +221,12 @@ void checkInPlace(InPlace inPlace, OutOfPlace outOfPlace)
              {std::tuple{2, 2, 1, 1, 4, 4, 0}, {1, 1, 0, 0, 1, 1, 3}, {7, 3, 2, 5, 13, 9, 40},
               {30, 20, 0, 0, 31, 21, 0}, {5, 5, 0, 0, 5, 5, 16}}) {
             SCOPED_TRACE(testing::Message() << sw << "x" << sh << " -> " << dw << "x" << dh);
-            GuardedImage<T> buf(dw, dh, 1, pad);
+            GuardedImage<T> buf(dw, dh, 1, pad * static_cast<int>(sizeof(T)));
             buf.fillRandom(static_cast<std::uint32_t>(sw * 100 + dw));
             GuardedImage<T> src(sw, sh);
             for (int y = 0; y < sh; ++y)
                 for (int x = 0; x < sw; ++x) src.at(x, y) = buf.at(x, y);
-            GuardedImage<T> expected(dw, dh, 1, pad);
+            GuardedImage<T> expected(dw, dh, 1, pad * static_cast<int>(sizeof(T)));
             ASSERT_TRUE(outOfPlace(src.data(), src.step(), sw, sh, expected.data(), expected.step(), dw, dh, top,
                                    left));
             ASSERT_TRUE(inPlace(buf.data(), buf.step(), sw, sh, dw, dh, top, left));

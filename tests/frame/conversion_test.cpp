@@ -218,7 +218,7 @@ void checkCopyMember(F copy, int channels)
 {
     forEachIsa([&](auto) {
         for (auto [w, h, pad] : {std::tuple{1, 1, 0}, {19, 4, 7 * (int)sizeof(T)}, {64, 3, 0}}) {
-            GuardedImage<T> src(w, h, channels, 5), dst(w, h, channels, pad);
+            GuardedImage<T> src(w, h, channels, 5 * static_cast<int>(sizeof(T))), dst(w, h, channels, pad);
             src.fillRandom(static_cast<std::uint32_t>(w + h));
             ASSERT_TRUE(copy(src.data(), src.step(), dst.data(), dst.step(), w, h));
             EXPECT_EQ(src.pixels(), dst.pixels());
