@@ -64,6 +64,39 @@ TEST(Conversion, FloatToIntegerRoundsHalfToEvenAndSaturates)
     });
 }
 
+// The single-precision form of the rounding helper gives what the double
+// form gives, for special values, every half-integer of the targets' ranges
+// and its neighbours, and random bit patterns.
+template <class T>
+void checkFloatRoundingAgreesWithDouble()
+{
+    std::vector<float> values = {0.f, -0.f, kNaN, -kNaN, kInf, -kInf,
+                                 std::numeric_limits<float>::denorm_min(),
+                                 std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                                 std::bit_cast<float>(0x7F800001u), std::bit_cast<float>(0xFFFFFFFFu)};
+    const double lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+    for (double k = lo - 3; k <= hi + 3; k += 1) {
+        const float half = static_cast<float>(k + 0.5);
+        values.insert(values.end(), {half, std::nextafter(half, -kInf), std::nextafter(half, kInf),
+                                     static_cast<float>(k)});
+    }
+    std::mt19937 gen(11);
+    for (int i = 0; i < (1 << 18); ++i) values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(gen())));
+    for (float v : values) {
+        const T fromFloat = pictorel::platform::roundSaturateFloat<T>(v);
+        const T fromDouble = pictorel::platform::roundSaturate<T>(static_cast<double>(v));
+        ASSERT_EQ(fromFloat, fromDouble) << "input bits 0x" << std::hex << std::bit_cast<std::uint32_t>(v);
+    }
+}
+
+TEST(Conversion, FloatRoundingAgreesWithTheDoubleForm)
+{
+    checkFloatRoundingAgreesWithDouble<Ipp8u>();
+    checkFloatRoundingAgreesWithDouble<Ipp16u>();
+    checkFloatRoundingAgreesWithDouble<Ipp16s>();
+    checkFloatRoundingAgreesWithDouble<Ipp8s>();
+}
+
 TEST(Conversion, KernelsAgreeOnEveryPath)
 {
     // Random floats over the targets' ranges and beyond, and random bit

@@ -21,7 +21,7 @@ struct Widen {
 // with ties to even.
 template <class TD>
 struct RoundNear {
-    TD operator()(Ipp32f v) const noexcept { return roundSaturate<TD>(static_cast<double>(v)); }
+    TD operator()(Ipp32f v) const noexcept { return roundSaturateFloat<TD>(v); }
 };
 
 // `modeStatus` is the status of the conversion's setting (a rounding mode
