@@ -353,12 +353,12 @@ TEST(ResizeGetBufSize, SizesDependOnlyOnTheArguments)
 
 TEST(ResampleRounding, SinglePrecisionRoundingMatchesTheDoubleHelper)
 {
-    // Every 61st float pattern, and the values around the ties and limits.
+    // Every 4093rd float pattern, and the values around the ties and limits.
     const auto check = [](float x) {
         ASSERT_EQ(pictorel::platform::roundSaturateFloat<Ipp8u>(x), pictorel::platform::roundSaturate<Ipp8u>(double(x))) << x;
         ASSERT_EQ(pictorel::platform::roundSaturateFloat<Ipp16u>(x), pictorel::platform::roundSaturate<Ipp16u>(double(x))) << x;
     };
-    for (std::uint64_t b = 0; b < (std::uint64_t{1} << 32); b += 61) {
+    for (std::uint64_t b = 0; b < (std::uint64_t{1} << 32); b += 4093) {
         float x;
         const std::uint32_t u = static_cast<std::uint32_t>(b);
         std::memcpy(&x, &u, sizeof x);

@@ -121,6 +121,17 @@ TEST(ZoomPan, HalfZoomIntoADoubleViewLandsTheSourceUnscaled)
                 }
         }
     EXPECT_TRUE(dst.guardsIntact());
+    // Smoothed, the same pixels are written (the source edges fall on pixel
+    // edges); the B-spline averages values below 251, so none becomes 255.
+    dst.fill(255);
+    EXPECT_TRUE(Pictorel::Resize_8u_C4(src.data(), src.step(), 640, 480, dst.data(), dst.step(), 1280, 960,
+                                       0.5f, 0, 0, true));
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const bool inside = x >= 320 && x < 960 && y >= 240 && y < 720;
+            for (int c = 0; c < 4; ++c)
+                if ((dst.at(x, y, c) == 255) == inside) FAIL() << "pixel " << x << "," << y;
+        }
 }
 
 TEST(ZoomPan, ZoomOneWithoutSmoothingCopies)
