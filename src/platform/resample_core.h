@@ -364,16 +364,18 @@ void resampleRowSuper(const S* __restrict s, const AxisEntry* __restrict xe, int
     for (int j = 0; j < n; ++j) {
         const AxisEntry& e = xe[j];
         const int first = e.index[0], last = e.index[1];
-        for (int c = 0; c < C; ++c) {
-            const float f = static_cast<float>(s[first + c]);
-            float r = f;
-            if (last != first) {
-                float mid = 0.0f;
-                for (int i = first + C; i < last; i += C) mid += static_cast<float>(s[i + c]);
-                r = e.weight[0] * f + e.weight[1] * mid + e.weight[2] * static_cast<float>(s[last + c]);
-            }
-            out[static_cast<std::ptrdiff_t>(j) * C + c] = r;
+        float* __restrict o = out + static_cast<std::ptrdiff_t>(j) * C;
+        if (last == first) {
+            for (int c = 0; c < C; ++c) o[c] = static_cast<float>(s[first + c]);
+            continue;
         }
+        float mid[C];
+        for (int c = 0; c < C; ++c) mid[c] = 0.0f;
+        for (int i = first + C; i < last; i += C)
+            for (int c = 0; c < C; ++c) mid[c] += static_cast<float>(s[i + c]);
+        for (int c = 0; c < C; ++c)
+            o[c] = e.weight[0] * static_cast<float>(s[first + c]) + e.weight[1] * mid[c] +
+                   e.weight[2] * static_cast<float>(s[last + c]);
     }
 }
 
@@ -450,6 +452,10 @@ void resampleSeparable(Kernel kernel, bool smooth, const T* src, int srcStep, T*
     const int readTo = (taps > 0 ? xe[n - 1].index[taps - 1] : xe[n - 1].index[1]) + C;
     const auto horizontal = [&](int sy, float* out) {
         const T* row = rowAt(pSrc, srcStep, sy);
+        if (taps == 0) {  // each source element is read once or twice: no conversion first
+            resampleRowSuper<T, C>(row, xe, n, out);
+            return;
+        }
         const float* s;
         if constexpr (std::is_same_v<T, float>) {
             s = row;
@@ -461,8 +467,7 @@ void resampleSeparable(Kernel kernel, bool smooth, const T* src, int srcStep, T*
         switch (taps) {
         case 1: resampleRowFixed<float, C, 1>(s, xe, n, out); break;
         case 2: resampleRowFixed<float, C, 2>(s, xe, n, out); break;
-        case 4: resampleRowFixed<float, C, 4>(s, xe, n, out); break;
-        default: resampleRowSuper<float, C>(s, xe, n, out); break;
+        default: resampleRowFixed<float, C, 4>(s, xe, n, out); break;
         }
     };
     const auto fetch = [&](int sy) -> const float* {
