@@ -17,7 +17,9 @@ namespace {
 using pictorel::test::Cd;
 using pictorel::test::GuardedVector;
 
-// A built specification with its own memory and work buffer.
+// A built specification in memory of exactly the queried size (so that the
+// sanitizer sees any access beyond it), with a work buffer of exactly the
+// queried size.
 class RealFft {
 public:
     explicit RealFft(int order, int flag = IPP_FFT_DIV_INV_BY_N)
@@ -25,27 +27,17 @@ public:
         int specSize = -1, initSize = -1, workSize = -1;
         EXPECT_EQ(ippsFFTGetSize_R_32f(order, flag, ippAlgHintFast, &specSize, &initSize, &workSize),
                   ippStsNoErr);
-        mem_ = static_cast<Ipp8u*>(ippMalloc(specSize));
-        init_ = ippsMalloc_8u(initSize);
-        work_ = ippsMalloc_8u(workSize);
-        EXPECT_EQ(ippsFFTInit_R_32f(&spec_, order, flag, ippAlgHintFast, mem_, init_), ippStsNoErr);
-        EXPECT_EQ(static_cast<void*>(spec_), static_cast<void*>(mem_));
+        EXPECT_EQ(initSize, 0);
+        mem_.resize(static_cast<std::size_t>(specSize));
+        work_.resize(static_cast<std::size_t>(workSize));
+        EXPECT_EQ(ippsFFTInit_R_32f(&spec_, order, flag, ippAlgHintFast, mem_.data(), nullptr),
+                  ippStsNoErr);
     }
-    ~RealFft()
-    {
-        ippsFree(work_);
-        ippsFree(init_);
-        ippFree(mem_);
-    }
-    RealFft(const RealFft&) = delete;
-    RealFft& operator=(const RealFft&) = delete;
     const IppsFFTSpec_R_32f* spec() const { return spec_; }
-    Ipp8u* work() const { return work_; }
+    Ipp8u* work() { return work_.empty() ? nullptr : work_.data(); }
 
 private:
-    Ipp8u* mem_ = nullptr;
-    Ipp8u* init_ = nullptr;
-    Ipp8u* work_ = nullptr;
+    std::vector<Ipp8u> mem_, work_;
     IppsFFTSpec_R_32f* spec_ = nullptr;
 };
 
@@ -125,7 +117,7 @@ TEST(RealFft, EveryOrderMatchesTheDoubleDft)
         const auto full = pictorel::test::referenceFftReal(x);
         const std::vector<Cd> want(full.begin(), full.begin() + n / 2 + 1);
         const std::vector<Cd> signal(x.begin(), x.end());
-        const RealFft fft(order);
+        RealFft fft(order);
 
         std::vector<std::vector<float>> firstPath;
         pictorel::test::forEachIsa([&](auto) {
@@ -171,7 +163,7 @@ TEST(RealFft, EveryOrderMatchesTheDoubleDft)
 TEST(RealFft, SmallTransformsAreExact)
 {
     const float x[4] = {1, 2, 3, 4};
-    const RealFft fft(2);
+    RealFft fft(2);
     float ccs[6], pack[4], back[4];
     ASSERT_EQ(ippsFFTFwd_RToCCS_32f(x, ccs, fft.spec(), fft.work()), ippStsNoErr);
     EXPECT_EQ(std::vector<float>(ccs, ccs + 6), (std::vector<float>{10, 0, -2, 2, -2, 0}));
@@ -181,14 +173,14 @@ TEST(RealFft, SmallTransformsAreExact)
     EXPECT_EQ(std::vector<float>(back, back + 4), (std::vector<float>{1, 2, 3, 4}));
 
     const float y[2] = {5, 3};
-    const RealFft two(1);
+    RealFft two(1);
     ASSERT_EQ(ippsFFTFwd_RToCCS_32f(y, ccs, two.spec(), two.work()), ippStsNoErr);
     EXPECT_EQ(std::vector<float>(ccs, ccs + 4), (std::vector<float>{8, 0, 2, 0}));
     ASSERT_EQ(ippsFFTInv_CCSToR_32f(ccs, back, two.spec(), nullptr), ippStsNoErr);
     EXPECT_EQ(std::vector<float>(back, back + 2), (std::vector<float>{5, 3}));
 
     const float z[1] = {-7};
-    const RealFft one(0);
+    RealFft one(0);
     ASSERT_EQ(ippsFFTFwd_RToCCS_32f(z, ccs, one.spec(), one.work()), ippStsNoErr);
     EXPECT_EQ(std::vector<float>(ccs, ccs + 2), (std::vector<float>{-7, 0}));
     ASSERT_EQ(ippsFFTFwd_RToPack_32f(z, pack, one.spec(), one.work()), ippStsNoErr);
@@ -205,7 +197,7 @@ TEST(RealFft, NormalisationFlags)
     for (const int flag : {IPP_FFT_DIV_FWD_BY_N, IPP_FFT_DIV_INV_BY_N, IPP_FFT_DIV_BY_SQRTN,
                            IPP_FFT_NODIV_BY_ANY}) {
         SCOPED_TRACE("flag " + std::to_string(flag));
-        const RealFft fft(order, flag);
+        RealFft fft(order, flag);
         std::vector<float> ccs(n + 2), back(n);
         ASSERT_EQ(ippsFFTFwd_RToCCS_32f(x.data(), ccs.data(), fft.spec(), fft.work()), ippStsNoErr);
         const double fwdScale = flag == IPP_FFT_DIV_FWD_BY_N ? 1.0 / n
@@ -222,7 +214,7 @@ TEST(RealFft, NormalisationFlags)
 TEST(RealFft, NullWorkBufferGivesTheSameResult)
 {
     const auto x = pictorel::test::randomSignal(1024, 11);
-    const RealFft fft(10);
+    RealFft fft(10);
     std::vector<float> a(1026), b(1026);
     ASSERT_EQ(ippsFFTFwd_RToCCS_32f(x.data(), a.data(), fft.spec(), fft.work()), ippStsNoErr);
     ASSERT_EQ(ippsFFTFwd_RToCCS_32f(x.data(), b.data(), fft.spec(), nullptr), ippStsNoErr);
@@ -255,6 +247,18 @@ TEST(RealFft, SizeQueryAndInitialisationStatuses)
     EXPECT_GE(work, (1 << 28) * 4);
     EXPECT_EQ(init, 0);
 
+    // In the platform's 64-byte aligned memory the specification starts at
+    // the memory's start (the FFT object keeps and releases that address).
+    {
+        ASSERT_EQ(ippsFFTGetSize_R_32f(9, IPP_FFT_DIV_INV_BY_N, ippAlgHintFast, &spec, &init, &work),
+                  ippStsNoErr);
+        Ipp8u* mem = static_cast<Ipp8u*>(ippMalloc(spec));
+        IppsFFTSpec_R_32f* built = nullptr;
+        ASSERT_EQ(ippsFFTInit_R_32f(&built, 9, IPP_FFT_DIV_INV_BY_N, ippAlgHintFast, mem, nullptr),
+                  ippStsNoErr);
+        EXPECT_EQ(static_cast<void*>(built), static_cast<void*>(mem));
+        ippFree(mem);
+    }
     // An unaligned block: the specification starts at its first 64-byte boundary.
     ASSERT_EQ(ippsFFTGetSize_R_32f(5, IPP_FFT_DIV_INV_BY_N, ippAlgHintFast, &spec, &init, &work),
               ippStsNoErr);
@@ -280,7 +284,7 @@ TEST(RealFft, SizeQueryAndInitialisationStatuses)
 
 TEST(RealFft, TransformStatuses)
 {
-    const RealFft fft(4);
+    RealFft fft(4);
     std::vector<float> x(16, 1.0f), y(18, 5.0f);
     pictorel::test::forEachIsa([&](auto) {
         for (const auto f : {ippsFFTFwd_RToCCS_32f, ippsFFTFwd_RToPack_32f, ippsFFTInv_CCSToR_32f,
@@ -377,7 +381,7 @@ TEST(ComplexFft, Statuses)
     EXPECT_EQ(ippsFFTFwd_CToC_32f(a.data(), b.data(), y.data(), nullptr, c, nullptr), ippStsNullPtrErr);
     EXPECT_EQ(ippsFFTInv_CToC_32f(a.data(), b.data(), y.data(), z.data(), nullptr, nullptr), ippStsNullPtrErr);
     // A real specification is not a complex one, nor the other way round.
-    const RealFft real(4);
+    RealFft real(4);
     EXPECT_EQ(ippsFFTFwd_CToC_32f(a.data(), b.data(), y.data(), z.data(),
                                   reinterpret_cast<const IppsFFTSpec_C_32f*>(real.spec()), nullptr),
               ippStsContextMatchErr);
