@@ -261,8 +261,9 @@ struct BufferLayout {
 
 constexpr std::int64_t up64(std::int64_t v) noexcept { return (v + 63) & ~std::int64_t{63}; }
 
-// Cached horizontally resampled rows plus the vertical result (the area
-// average also keeps a row of sums and a scratch row).
+// Cached horizontally resampled rows, then (last) the vertical result; the
+// area average keeps a row of sums and a scratch row between them, and
+// nearest neighbour needs no result row (its one cached row is the result).
 constexpr int cachedRows(Kernel k) noexcept
 {
     return k == Kernel::Super ? 2 : kernelTaps(k);
@@ -444,7 +445,7 @@ void resampleSeparable(Kernel kernel, bool smooth, const T* src, int srcStep, T*
         slot[k] = rows + k * rowStride;
         key[k] = -1;
     }
-    float* acc = rows + slots * rowStride;
+    float* acc = rows + (bufferRows(kernel) - 1) * rowStride;  // the last row
     const int n = ax.count;
     const std::ptrdiff_t elems = static_cast<std::ptrdiff_t>(n) * C;
 
