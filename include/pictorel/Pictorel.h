@@ -181,8 +181,385 @@ public:
     static unsigned long long GetCpuClocks();
 
     // ---- arithmetic ------------------------------------------------------------
+    // Add, subtract, multiply and divide by a constant (OpC) or by a second
+    // image (Op), out of place or in place (trailing I). The two-image forms
+    // give pSrc1 + pSrc2, pSrc2 - pSrc1, pSrc1 * pSrc2 and pSrc2 / pSrc1; their
+    // in-place forms leave old + pSrc, old - pSrc, old * pSrc and old / pSrc.
+    // 8u, 16u and 16s results are scaled by 2^-scaleFactor, rounded to nearest
+    // (ties to even) and saturated; 32f results are single-precision values.
+    // The C3/C4 constants are one element per channel. A division by a zero
+    // pixel writes every element (integers saturate, 0/0 gives 0; floats give
+    // infinities or NaN) and returns false; a DivC constant with a zero in any
+    // channel writes nothing and returns false.
+    static bool AddC_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char value, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                           int width, int height, int scaleFactor);
+    static bool AddC_8u_C1I(unsigned char value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Add_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Add_8u_C1I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool AddC_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height, int scaleFactor);
+    static bool AddC_8u_C3I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Add_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Add_8u_C3I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool AddC_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height, int scaleFactor);
+    static bool AddC_8u_C4I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Add_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Add_8u_C4I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool AddC_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short value, unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                            int width, int height, int scaleFactor);
+    static bool AddC_16u_C1I(unsigned short value, unsigned short* PICTOREL_RESTRICT pSrcDst,
+                             int srcDstStep, int width, int height, int scaleFactor);
+    static bool Add_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                           int scaleFactor);
+    static bool Add_16u_C1I(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                            int height, int scaleFactor);
+    static bool AddC_16s_C1(const short* PICTOREL_RESTRICT pSrc, int srcStep, short value,
+                            short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                            int scaleFactor);
+    static bool AddC_16s_C1I(short value, short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height, int scaleFactor);
+    static bool Add_16s_C1(const short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                           int scaleFactor);
+    static bool Add_16s_C1I(const short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height,
+                            int scaleFactor);
+    static bool AddC_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep, float value,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool AddC_32f_C1I(float value, float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height);
+    static bool Add_32f_C1(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Add_32f_C1I(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                            float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool AddC_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep, const float* value,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool AddC_32f_C3I(const float* value, float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                             int width, int height);
+    static bool Add_32f_C3(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Add_32f_C3I(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                            float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool SubC_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char value, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                           int width, int height, int scaleFactor);
+    static bool SubC_8u_C1I(unsigned char value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Sub_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Sub_8u_C1I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool SubC_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height, int scaleFactor);
+    static bool SubC_8u_C3I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Sub_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Sub_8u_C3I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool SubC_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height, int scaleFactor);
+    static bool SubC_8u_C4I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Sub_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Sub_8u_C4I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool SubC_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short value, unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                            int width, int height, int scaleFactor);
+    static bool SubC_16u_C1I(unsigned short value, unsigned short* PICTOREL_RESTRICT pSrcDst,
+                             int srcDstStep, int width, int height, int scaleFactor);
+    static bool Sub_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                           int scaleFactor);
+    static bool Sub_16u_C1I(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                            int height, int scaleFactor);
+    static bool SubC_16s_C1(const short* PICTOREL_RESTRICT pSrc, int srcStep, short value,
+                            short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                            int scaleFactor);
+    static bool SubC_16s_C1I(short value, short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height, int scaleFactor);
+    static bool Sub_16s_C1(const short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                           int scaleFactor);
+    static bool Sub_16s_C1I(const short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height,
+                            int scaleFactor);
+    static bool SubC_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep, float value,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool SubC_32f_C1I(float value, float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height);
+    static bool Sub_32f_C1(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Sub_32f_C1I(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                            float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool SubC_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep, const float* value,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool SubC_32f_C3I(const float* value, float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                             int width, int height);
+    static bool Sub_32f_C3(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Sub_32f_C3I(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                            float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    // Second name of Sub_32f_C3.
+    static bool Sub_32f_C3R(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                            const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool MulC_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char value, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                           int width, int height, int scaleFactor);
+    static bool MulC_8u_C1I(unsigned char value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Mul_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Mul_8u_C1I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool MulC_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height, int scaleFactor);
+    static bool MulC_8u_C3I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Mul_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Mul_8u_C3I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool MulC_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height, int scaleFactor);
+    static bool MulC_8u_C4I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Mul_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Mul_8u_C4I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool MulC_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short value, unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                            int width, int height, int scaleFactor);
+    static bool MulC_16u_C1I(unsigned short value, unsigned short* PICTOREL_RESTRICT pSrcDst,
+                             int srcDstStep, int width, int height, int scaleFactor);
+    static bool Mul_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                           int scaleFactor);
+    static bool Mul_16u_C1I(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                            int height, int scaleFactor);
+    static bool MulC_16s_C1(const short* PICTOREL_RESTRICT pSrc, int srcStep, short value,
+                            short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                            int scaleFactor);
+    static bool MulC_16s_C1I(short value, short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height, int scaleFactor);
+    static bool Mul_16s_C1(const short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                           int scaleFactor);
+    static bool Mul_16s_C1I(const short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height,
+                            int scaleFactor);
+    static bool MulC_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep, float value,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool MulC_32f_C1I(float value, float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height);
+    static bool Mul_32f_C1(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Mul_32f_C1I(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                            float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool MulC_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep, const float* value,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool MulC_32f_C3I(const float* value, float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                             int width, int height);
+    static bool Mul_32f_C3(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Mul_32f_C3I(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                            float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    // Second name of MulC_32f_C3I, with a restrict-qualified constant.
+    static bool MulC_32f_C3IR(const float* PICTOREL_RESTRICT value, float* PICTOREL_RESTRICT pSrcDst,
+                              int srcDstStep, int width, int height);
+    static bool DivC_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char value, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                           int width, int height, int scaleFactor);
+    static bool DivC_8u_C1I(unsigned char value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Div_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Div_8u_C1I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool DivC_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height, int scaleFactor);
+    static bool DivC_8u_C3I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Div_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Div_8u_C3I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool DivC_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height, int scaleFactor);
+    static bool DivC_8u_C4I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height, int scaleFactor);
+    static bool Div_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                          int scaleFactor);
+    static bool Div_8u_C4I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height, int scaleFactor);
+    static bool DivC_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short value, unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                            int width, int height, int scaleFactor);
+    static bool DivC_16u_C1I(unsigned short value, unsigned short* PICTOREL_RESTRICT pSrcDst,
+                             int srcDstStep, int width, int height, int scaleFactor);
+    static bool Div_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                           int scaleFactor);
+    static bool Div_16u_C1I(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                            int height, int scaleFactor);
+    static bool DivC_16s_C1(const short* PICTOREL_RESTRICT pSrc, int srcStep, short value,
+                            short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                            int scaleFactor);
+    static bool DivC_16s_C1I(short value, short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height, int scaleFactor);
+    static bool Div_16s_C1(const short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                           int scaleFactor);
+    static bool Div_16s_C1I(const short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height,
+                            int scaleFactor);
+    static bool DivC_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep, float value,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool DivC_32f_C1I(float value, float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height);
+    static bool Div_32f_C1(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Div_32f_C1I(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                            float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool DivC_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep, const float* value,
+                            float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool DivC_32f_C3I(const float* value, float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                             int width, int height);
+    static bool Div_32f_C3(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Div_32f_C3I(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                            float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
 
     // ---- complex arithmetic ------------------------------------------------------
+    // Complex32f images, row by row. The two-image forms give pSrc1 + pSrc2,
+    // pSrc2 - pSrc1, pSrc1 * pSrc2 and pSrc2 / pSrc1 (in place: old op pSrc);
+    // the constant forms element op value. Products and quotients are computed
+    // in double precision and rounded once to float. These members return true
+    // whatever happens, except an in-place member whose temporary cannot be
+    // obtained for a region of at least one pixel (false, nothing written); a
+    // null pointer, a width or height below 1, or a DivC by (0, 0) writes
+    // nothing and returns true.
+    static bool AddC_32fc_C1(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep, Complex32f value,
+                             Complex32f* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool AddC_32fc_C1I(Complex32f value, Complex32f* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                              int width, int height);
+    static bool Add_32fc_C1(const Complex32f* PICTOREL_RESTRICT pSrc1, int src1Step,
+                            const Complex32f* PICTOREL_RESTRICT pSrc2, int src2Step,
+                            Complex32f* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Add_32fc_C1I(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep,
+                             Complex32f* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height);
+    static bool SubC_32fc_C1(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep, Complex32f value,
+                             Complex32f* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool SubC_32fc_C1I(Complex32f value, Complex32f* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                              int width, int height);
+    static bool Sub_32fc_C1(const Complex32f* PICTOREL_RESTRICT pSrc1, int src1Step,
+                            const Complex32f* PICTOREL_RESTRICT pSrc2, int src2Step,
+                            Complex32f* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Sub_32fc_C1I(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep,
+                             Complex32f* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height);
+    static bool MulC_32fc_C1(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep, Complex32f value,
+                             Complex32f* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool MulC_32fc_C1I(Complex32f value, Complex32f* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                              int width, int height);
+    static bool Mul_32fc_C1(const Complex32f* PICTOREL_RESTRICT pSrc1, int src1Step,
+                            const Complex32f* PICTOREL_RESTRICT pSrc2, int src2Step,
+                            Complex32f* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Mul_32fc_C1I(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep,
+                             Complex32f* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height);
+    static bool DivC_32fc_C1(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep, Complex32f value,
+                             Complex32f* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool DivC_32fc_C1I(Complex32f value, Complex32f* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                              int width, int height);
+    static bool Div_32fc_C1(const Complex32f* PICTOREL_RESTRICT pSrc1, int src1Step,
+                            const Complex32f* PICTOREL_RESTRICT pSrc2, int src2Step,
+                            Complex32f* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Div_32fc_C1I(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep,
+                             Complex32f* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                             int height);
 
     // ---- elementary functions and product accumulation -------------------------
 

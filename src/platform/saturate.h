@@ -26,12 +26,21 @@ constexpr T saturate(std::int64_t v) noexcept
     return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
 }
 
+// v / 2^sf rounded to nearest, ties to even, computed in W, for
+// 1 <= sf < digits(W) when |v| + 2^(sf-1) fits W. Branch-free, so loops over
+// it vectorise.
+template <class W>
+constexpr W roundShiftIn(W v, int sf) noexcept
+{
+    const W bias = static_cast<W>((W{1} << (sf - 1)) - 1 + ((v >> sf) & 1));
+    return static_cast<W>((v + bias) >> sf);
+}
+
 // v / 2^sf rounded to nearest, ties to even, for 1 <= sf <= 62 and
-// |v| <= 2^62. Branch-free, so loops over it vectorise.
+// |v| <= 2^62.
 constexpr std::int64_t roundShift(std::int64_t v, int sf) noexcept
 {
-    const std::int64_t bias = (std::int64_t{1} << (sf - 1)) - 1 + ((v >> sf) & 1);
-    return (v + bias) >> sf;
+    return roundShiftIn<std::int64_t>(v, sf);
 }
 
 // The exact result v (|v| <= 2^62) scaled by 2^-sf, rounded and saturated.
@@ -124,6 +133,98 @@ inline double floatScale(int sf) noexcept
     const int e = sf > 900 ? 900 : (sf < -900 ? -900 : sf);
     return std::ldexp(1.0, -e);
 }
+
+// ---- Loop-invariant forms, for vectorised loops -----------------------------
+//
+// A kernel that scales every element of a region by one factor picks its
+// scaler once, outside the loops (withScaler), and applies it per element.
+// Each scaler is branch-free and works in the exact result's own type W; for
+// every exact value with |v| <= 2^Bits it gives scaleRoundSaturate<T>(v, sf).
+
+// v saturated to T, computed in W.
+template <class T, class W>
+constexpr T saturateFrom(W v) noexcept
+{
+    constexpr W hi = static_cast<W>(std::numeric_limits<T>::max());
+    if constexpr (std::is_signed_v<W>) {
+        constexpr W lo = static_cast<W>(std::numeric_limits<T>::min());
+        v = v < lo ? lo : v;
+    }
+    return static_cast<T>(v > hi ? hi : v);
+}
+
+// Scale factor 0: saturation only.
+template <class T, class W>
+struct SaturateOnly {
+    constexpr T operator()(W v) const noexcept { return saturateFrom<T>(v); }
+};
+
+// Scale factor 1 to Bits: rounding shift right, then saturation.
+template <class T, class W>
+struct ScaleDown {
+    int sf;
+    constexpr T operator()(W v) const noexcept { return saturateFrom<T>(roundShiftIn<W>(v, sf)); }
+};
+
+// Scale factor above Bits: |v| / 2^sf <= 1/2, which rounds to 0 (ties to even).
+template <class T, class W>
+struct ScaleToZero {
+    constexpr T operator()(W) const noexcept { return T(0); }
+};
+
+// Negative scale factor: v * 2^n, saturated. Values beyond [loQ, hiQ]
+// saturate whatever their size, so they are clamped to it first and the
+// product never overflows W. Shifts of more than the width of T saturate
+// every non-zero value, so n stops there.
+template <class T, class W>
+struct ScaleUp {
+    static constexpr int kMaxShift = std::numeric_limits<T>::digits + (std::is_signed_v<T> ? 1 : 0);
+    W mul, loQ, hiQ;
+    explicit constexpr ScaleUp(int sf) noexcept
+        : mul(), loQ(), hiQ()
+    {
+        const int n = -sf > kMaxShift ? kMaxShift : -sf;
+        mul = static_cast<W>(W{1} << n);
+        hiQ = static_cast<W>((static_cast<W>(std::numeric_limits<T>::max()) >> n) + 1);
+        if constexpr (std::is_signed_v<W>)
+            loQ = static_cast<W>(-((-static_cast<W>(std::numeric_limits<T>::min())) >> n) - 1);
+    }
+    constexpr T operator()(W v) const noexcept
+    {
+        if constexpr (std::is_signed_v<W>) v = v < loQ ? loQ : v;
+        v = v > hiQ ? hiQ : v;
+        return saturateFrom<T>(static_cast<W>(v * mul));
+    }
+};
+
+// Calls f(scaler) with the scaler of sf for exact values |v| <= 2^Bits held
+// in W, and returns what f returns.
+template <class T, class W, int Bits, class F>
+constexpr decltype(auto) withScaler(int sf, F&& f)
+{
+    static_assert(Bits < std::numeric_limits<W>::digits, "v + 2^(Bits-1) must fit W");
+    static_assert(std::numeric_limits<T>::digits < std::numeric_limits<W>::digits);
+    if (sf == 0) return f(SaturateOnly<T, W>{});
+    if (sf > Bits) return f(ScaleToZero<T, W>{});
+    if (sf > 0) return f(ScaleDown<T, W>{sf});
+    return f(ScaleUp<T, W>{sf});
+}
+
+// The quotient q of two integers of at most 16 bits (so q is 0 or
+// 2^-16 <= |q| <= 2^16; infinities or NaN for a zero divisor), computed in
+// double, scaled by 2^-sf, rounded and saturated: scaleRoundSaturate<T>(q, sf)
+// for the exact quotient. A double quotient of 16-bit integers lies closer to
+// the exact one than any rounding boundary does, so the double rounding
+// changes no result; factors beyond +-64 already give 0 or saturation.
+template <class T>
+struct ScaleQuotient {
+    double factor;
+    explicit ScaleQuotient(int sf) noexcept
+        : factor(std::ldexp(1.0, -(sf > 64 ? 64 : (sf < -64 ? -64 : sf))))
+    {
+    }
+    T operator()(double q) const noexcept { return roundSaturate<T>(q * factor); }
+};
 
 }  // namespace
 }  // namespace pictorel::platform
