@@ -403,13 +403,15 @@ T referenceQuotient(std::int64_t x, std::int64_t y, int sf)
 {
     constexpr T lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
     if (y == 0) return x > 0 ? hi : (x < 0 ? lo : T(0));
-    if (x == 0 || sf >= 64) return T(0);
-    if (sf <= -64) return (x < 0) != (y < 0) ? lo : hi;
-    __int128 num = x, den = y;
-    if (sf < 0) num <<= -sf;
-    else den <<= sf;
+    // |x / y| lies in [2^-16, 2^16]: beyond +-40 every quotient scales to 0
+    // or saturates; within, the scaled terms fit 64 bits.
+    if (x == 0 || sf >= 40) return T(0);
+    if (sf <= -40) return (x < 0) != (y < 0) ? lo : hi;
+    std::int64_t num = x, den = y;
+    if (sf < 0) num *= std::int64_t{1} << -sf;
+    else den *= std::int64_t{1} << sf;
     if (den < 0) { num = -num; den = -den; }
-    __int128 q = num / den, r = num % den;
+    std::int64_t q = num / den, r = num % den;
     if (r < 0) { q -= 1; r += den; }
     if (2 * r > den || (2 * r == den && (q & 1))) q += 1;
     return q < lo ? lo : (q > hi ? hi : static_cast<T>(q));
