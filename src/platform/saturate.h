@@ -26,21 +26,12 @@ constexpr T saturate(std::int64_t v) noexcept
     return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
 }
 
-// v / 2^sf rounded to nearest, ties to even, computed in W, for
-// 1 <= sf < digits(W) when |v| + 2^(sf-1) fits W. Branch-free, so loops over
-// it vectorise.
-template <class W>
-constexpr W roundShiftIn(W v, int sf) noexcept
-{
-    const W bias = static_cast<W>((W{1} << (sf - 1)) - 1 + ((v >> sf) & 1));
-    return static_cast<W>((v + bias) >> sf);
-}
-
 // v / 2^sf rounded to nearest, ties to even, for 1 <= sf <= 62 and
-// |v| <= 2^62.
+// |v| <= 2^62. Branch-free, so loops over it vectorise.
 constexpr std::int64_t roundShift(std::int64_t v, int sf) noexcept
 {
-    return roundShiftIn<std::int64_t>(v, sf);
+    const std::int64_t bias = (std::int64_t{1} << (sf - 1)) - 1 + ((v >> sf) & 1);
+    return (v + bias) >> sf;
 }
 
 // The exact result v (|v| <= 2^62) scaled by 2^-sf, rounded and saturated.
@@ -141,16 +132,17 @@ inline double floatScale(int sf) noexcept
 // Each scaler is branch-free and works in the exact result's own type W; for
 // every exact value with |v| <= 2^Bits it gives scaleRoundSaturate<T>(v, sf).
 
-// v saturated to T, computed in W.
+// v saturated to T, computed in W: saturateIn, and for the non-negative
+// results held in an unsigned W the upper bound alone.
 template <class T, class W>
 constexpr T saturateFrom(W v) noexcept
 {
-    constexpr W hi = static_cast<W>(std::numeric_limits<T>::max());
     if constexpr (std::is_signed_v<W>) {
-        constexpr W lo = static_cast<W>(std::numeric_limits<T>::min());
-        v = v < lo ? lo : v;
+        return saturateIn<T>(v);
+    } else {
+        constexpr W hi = static_cast<W>(std::numeric_limits<T>::max());
+        return static_cast<T>(v > hi ? hi : v);
     }
-    return static_cast<T>(v > hi ? hi : v);
 }
 
 // Scale factor 0: saturation only.
