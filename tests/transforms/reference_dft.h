@@ -49,7 +49,12 @@ inline std::vector<Cd> referenceFft(std::vector<Cd> x, int sign = -1)
         const std::size_t step = n / len;
         for (std::size_t i = 0; i < n; i += len)
             for (std::size_t j = 0; j < len / 2; ++j) {
-                const Cd u = x[i + j], v = x[i + j + len / 2] * w[j * step];
+                // The product written out (std::complex's operator* is slow
+                // where it guards against infinities).
+                const Cd a = x[i + j + len / 2], b = w[j * step];
+                const Cd u = x[i + j];
+                const Cd v{a.real() * b.real() - a.imag() * b.imag(),
+                           a.real() * b.imag() + a.imag() * b.real()};
                 x[i + j] = u + v;
                 x[i + j + len / 2] = u - v;
             }
