@@ -1,4 +1,4 @@
-// Size query and construction of the real-FFT specification: the layout of
+// Size query and construction of the real-FFT plan: the layout of
 // its twiddle tables and their values, computed in double precision.
 #include "platform/fft.h"
 
@@ -28,7 +28,7 @@ IppStatus checkArguments(int order, int flag, bool real)
 }
 
 // Where everything lives for one order. Each table starts on a 64-byte
-// boundary of the specification.
+// boundary of the plan.
 struct Layout {
     int complexLength = 0;
     int radix4Stages = 0;
@@ -128,7 +128,7 @@ IppStatus getSize(int order, int flag, bool real, int* pSpecSize, int* pSpecBuff
     return ippStsNoErr;
 }
 
-// Builds the specification at the first 64-byte boundary of pSpec and
+// Builds the plan at the first 64-byte boundary of pSpec and
 // returns it, or null with the status in *status.
 IppsFFTSpec_R_32f* build(int order, int flag, IppHintAlgorithm hint, bool real, Ipp8u* pSpec,
                          IppStatus* status)

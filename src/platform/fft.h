@@ -6,7 +6,7 @@
 // of a real signal; the inverse computes
 //     x[j] = sum_{k=0}^{N-1} X[k] exp(+2 pi i j k / N)
 // from the non-redundant half of a conjugate-symmetric spectrum. The flag of
-// the specification scales one or both (IPP_FFT_DIV_*).
+// the plan scales one or both (IPP_FFT_DIV_*).
 //
 // Spectrum layouts of the non-redundant half X[0..N/2]:
 //  - CCS:  N + 2 floats  Re0, Im0 (= 0), Re1, Im1, ..., Re(N/2), Im(N/2) (= 0)
@@ -22,9 +22,9 @@
 //     X[k] = (Z[k] + conj Z[N/2-k]) / 2 - i W^k (Z[k] - conj Z[N/2-k]) / 2,
 // W = exp(-2 pi i / N). The inverse runs the same steps backwards. Twiddle
 // factors are computed in double precision (exact at multiples of N/8) and
-// rounded once to float when the specification is built.
+// rounded once to float when the plan is built.
 //
-// Memory: the specification (twiddle tables) is built into caller memory of
+// Memory: the plan (twiddle tables) is built into caller memory of
 // the size ippsFFTGetSize_R_32f reports, at the first 64-byte aligned address
 // of it; the transforms use a caller work buffer of the reported size (a null
 // buffer makes the transform allocate one for the call). Source and
@@ -76,7 +76,7 @@ struct IppsFFTSpec_C_32f {
     IppsFFTSpec_R_32f core;
 };
 
-// Sizes in bytes of the specification, of the buffer its initialisation
+// Sizes in bytes of the plan, of the buffer its initialisation
 // needs (0: none) and of the transforms' work buffer (0: none). Refused:
 // a null pointer (ippStsNullPtrErr), an order outside 0..28
 // (ippStsFftOrderErr), a flag other than the four above (ippStsFftFlagErr);
@@ -85,7 +85,7 @@ struct IppsFFTSpec_C_32f {
 IppStatus ippsFFTGetSize_R_32f(int order, int flag, IppHintAlgorithm hint, int* pSpecSize,
                                int* pSpecBufferSize, int* pBufferSize);
 
-// Builds the specification in pSpec (of the queried size) and writes its
+// Builds the plan in pSpec (of the queried size) and writes its
 // address, the first 64-byte aligned address of pSpec, to *ppFFTSpec.
 // pSpecBuffer may be null (no initialisation buffer is needed). Refuses as
 // the size query, and a null ppFFTSpec or pSpec; then *ppFFTSpec is not
@@ -95,7 +95,7 @@ IppStatus ippsFFTInit_R_32f(IppsFFTSpec_R_32f** ppFFTSpec, int order, int flag,
 
 // Transforms. pSrc and pDst hold the layouts above (N reals; N + 2 floats
 // of CCS; N floats of Pack). Refused: a null pSrc, pDst or pFFTSpec
-// (ippStsNullPtrErr), a specification that was not built by
+// (ippStsNullPtrErr), a plan that was not built by
 // ippsFFTInit_R_32f (ippStsContextMatchErr), a null work buffer whose
 // temporary cannot be allocated (ippStsMemAllocErr).
 #define PICTOREL_DECLARE_REAL_FFT(name)                                                     \

@@ -11,7 +11,7 @@
 // The private block, shared by the objects copied from one another. Its
 // last owner releases it, and with it the transform and the vectors.
 struct FFTWrapperData : pictorel::frame::SharedBlock {
-    Ipp8u* spec = nullptr;          // the transform's specification (ippMalloc)
+    Ipp8u* spec = nullptr;          // the transform's plan (ippMalloc)
     Ipp32fc* spectrum = nullptr;    // length values: the full spectrum of the last PsdFFT
     Ipp8u* workBuffer = nullptr;    // the transform's work buffer
     Ipp32f* windowed = nullptr;     // length values: window x (signal - mean)
@@ -22,7 +22,7 @@ struct FFTWrapperData : pictorel::frame::SharedBlock {
     FFTWrapperData& operator=(const FFTWrapperData&) = delete;
     ~FFTWrapperData() { release(); }
 
-    // Releases the vectors, the work buffer and the specification, in this
+    // Releases the vectors, the work buffer and the plan, in this
     // order; `length` is kept.
     void release() noexcept
     {
@@ -75,7 +75,7 @@ bool FFTWrapper::Init(int n)
     d.spec = static_cast<Ipp8u*>(ippMalloc(specSize));
     Ipp8u* initBuffer = ippsMalloc_8u(initSize);
     d.workBuffer = ippsMalloc_8u(workSize);
-    // The specification's address is the start of its 64-byte aligned memory.
+    // The plan's address is the start of its 64-byte aligned memory.
     IppsFFTSpec_R_32f* built = reinterpret_cast<IppsFFTSpec_R_32f*>(d.spec);
     ippsFFTInit_R_32f(&built, order, IPP_FFT_DIV_INV_BY_N, ippAlgHintFast, d.spec, initBuffer);
     d.spec = reinterpret_cast<Ipp8u*>(built);

@@ -17,7 +17,7 @@ namespace {
 using pictorel::test::Cd;
 using pictorel::test::GuardedVector;
 
-// A built specification in memory of exactly the queried size (so that the
+// A built plan in memory of exactly the queried size (so that the
 // sanitizer sees any access beyond it), with a work buffer of exactly the
 // queried size.
 class RealFft {
@@ -247,7 +247,7 @@ TEST(RealFft, SizeQueryAndInitialisationStatuses)
     EXPECT_GE(work, (1 << 28) * 4);
     EXPECT_EQ(init, 0);
 
-    // In the platform's 64-byte aligned memory the specification starts at
+    // In the platform's 64-byte aligned memory the plan starts at
     // the memory's start (the FFT object keeps and releases that address).
     {
         ASSERT_EQ(ippsFFTGetSize_R_32f(9, IPP_FFT_DIV_INV_BY_N, ippAlgHintFast, &spec, &init, &work),
@@ -259,7 +259,7 @@ TEST(RealFft, SizeQueryAndInitialisationStatuses)
         EXPECT_EQ(static_cast<void*>(built), static_cast<void*>(mem));
         ippFree(mem);
     }
-    // An unaligned block: the specification starts at its first 64-byte boundary.
+    // An unaligned block: the plan starts at its first 64-byte boundary.
     ASSERT_EQ(ippsFFTGetSize_R_32f(5, IPP_FFT_DIV_INV_BY_N, ippAlgHintFast, &spec, &init, &work),
               ippStsNoErr);
     std::vector<Ipp8u> roomy(static_cast<std::size_t>(spec) + 128);
@@ -380,7 +380,7 @@ TEST(ComplexFft, Statuses)
     EXPECT_EQ(ippsFFTFwd_CToC_32f(nullptr, b.data(), y.data(), z.data(), c, nullptr), ippStsNullPtrErr);
     EXPECT_EQ(ippsFFTFwd_CToC_32f(a.data(), b.data(), y.data(), nullptr, c, nullptr), ippStsNullPtrErr);
     EXPECT_EQ(ippsFFTInv_CToC_32f(a.data(), b.data(), y.data(), z.data(), nullptr, nullptr), ippStsNullPtrErr);
-    // A real specification is not a complex one, nor the other way round.
+    // A real plan is not a complex one, nor the other way round.
     RealFft real(4);
     EXPECT_EQ(ippsFFTFwd_CToC_32f(a.data(), b.data(), y.data(), z.data(),
                                   reinterpret_cast<const IppsFFTSpec_C_32f*>(real.spec()), nullptr),
