@@ -14,6 +14,7 @@
 
 #include "platform/arithmetic.h"
 #include "platform/saturate.h"
+#include "image_pixel/arithmetic_reference.h"
 #include "support/guarded_image.h"
 #include "support/isa.h"
 
@@ -396,26 +397,6 @@ TEST(Arithmetic, BadArgumentsWriteNothing)
 
 // ---- every kernel against a scalar reference, on every path -----------------
 
-// The exact quotient x / y scaled by 2^-sf, rounded to nearest even and
-// saturated, in integer arithmetic.
-template <class T>
-T referenceQuotient(std::int64_t x, std::int64_t y, int sf)
-{
-    constexpr T lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-    if (y == 0) return x > 0 ? hi : (x < 0 ? lo : T(0));
-    // |x / y| lies in [2^-16, 2^16]: beyond +-40 every quotient scales to 0
-    // or saturates; within, the scaled terms fit 64 bits.
-    if (x == 0 || sf >= 40) return T(0);
-    if (sf <= -40) return (x < 0) != (y < 0) ? lo : hi;
-    std::int64_t num = x, den = y;
-    if (sf < 0) num *= std::int64_t{1} << -sf;
-    else den *= std::int64_t{1} << sf;
-    if (den < 0) { num = -num; den = -den; }
-    std::int64_t q = num / den, r = num % den;
-    if (r < 0) { q -= 1; r += den; }
-    if (2 * r > den || (2 * r == den && (q & 1))) q += 1;
-    return q < lo ? lo : (q > hi ? hi : static_cast<T>(q));
-}
 
 template <class T>
 T referenceInt(char op, T x, T y, int sf)
@@ -425,7 +406,7 @@ T referenceInt(char op, T x, T y, int sf)
     case '+': return pictorel::platform::scaleRoundSaturate<T>(a + b, sf);
     case '-': return pictorel::platform::scaleRoundSaturate<T>(a - b, sf);
     case '*': return pictorel::platform::scaleRoundSaturate<T>(a * b, sf);
-    default: return referenceQuotient<T>(a, b, sf);
+    default: return pictorel::test::exactQuotient<T>(a, b, sf);
     }
 }
 

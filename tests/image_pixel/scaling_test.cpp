@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/saturate.h"
+#include "image_pixel/arithmetic_reference.h"
 #include "platform/types.h"
 
 namespace {
@@ -62,7 +63,8 @@ void checkScalers()
 
 TEST(Scalers, MatchScaleRoundSaturate)
 {
-    checkScalers<Ipp8u, std::int32_t, 9>();    // 8u sums and differences
+    checkScalers<Ipp8u, std::int16_t, 9>();    // 8u sums and differences
+    checkScalers<Ipp8u, std::int32_t, 9>();
     checkScalers<Ipp8u, std::int32_t, 16>();   // 8u products
     checkScalers<Ipp16u, std::int32_t, 17>();  // 16u sums and differences
     checkScalers<Ipp16u, Ipp64u, 32>();        // 16u products
@@ -70,25 +72,6 @@ TEST(Scalers, MatchScaleRoundSaturate)
     checkScalers<Ipp16s, std::int32_t, 30>();  // 16s products
 }
 
-// The exact quotient x / y scaled by 2^-sf, rounded to nearest even and
-// saturated, in integer arithmetic: |x / y| lies in [2^-16, 2^16], so beyond
-// +-40 every quotient scales to 0 or saturates.
-template <class T>
-T exactQuotient(std::int64_t x, std::int64_t y, int sf)
-{
-    constexpr T lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-    if (y == 0) return x > 0 ? hi : (x < 0 ? lo : T(0));
-    if (x == 0 || sf >= 40) return T(0);
-    if (sf <= -40) return (x < 0) != (y < 0) ? lo : hi;
-    std::int64_t num = x, den = y;
-    if (sf < 0) num *= std::int64_t{1} << -sf;
-    else den *= std::int64_t{1} << sf;
-    if (den < 0) { num = -num; den = -den; }
-    std::int64_t q = num / den, r = num % den;
-    if (r < 0) { q -= 1; r += den; }
-    if (2 * r > den || (2 * r == den && (q & 1))) q += 1;
-    return q < lo ? lo : (q > hi ? hi : static_cast<T>(q));
-}
 
 template <class T>
 void checkQuotients(std::int64_t lo, std::int64_t hi, std::int64_t stride, const std::vector<int>& factors)
@@ -98,7 +81,7 @@ void checkQuotients(std::int64_t lo, std::int64_t hi, std::int64_t stride, const
         for (std::int64_t x = lo; x <= hi; x += stride)
             for (std::int64_t y = lo; y <= hi; y += stride) {
                 const T got = scale(static_cast<double>(x) / static_cast<double>(y));
-                const T want = exactQuotient<T>(x, y, sf);
+                const T want = pictorel::test::exactQuotient<T>(x, y, sf);
                 if (got != want) {
                     ADD_FAILURE() << x << " / " << y << " sf " << sf << ": " << +got << " instead of " << +want;
                     return;

@@ -48,11 +48,14 @@ template <class Op>
 constexpr bool kSecondSourceFirst = std::is_same_v<Op, SubOp> || std::is_same_v<Op, DivOp>;
 
 // The type that holds every exact result of Op on two elements of T, and the
-// bound 2^Bits on their magnitudes.
+// bound 2^Bits on their magnitudes: 16-bit lanes for 8u sums and differences,
+// 64-bit (unsigned) for 16u products, 32-bit otherwise.
 template <class T, class Op>
 struct Exact {
-    using W = std::conditional_t<std::is_same_v<T, Ipp16u> && std::is_same_v<Op, MulOp>, Ipp64u,
-                                 std::int32_t>;
+    static constexpr bool kProduct = std::is_same_v<Op, MulOp>;
+    using W = std::conditional_t<
+        std::is_same_v<T, Ipp8u> && !kProduct, std::int16_t,
+        std::conditional_t<std::is_same_v<T, Ipp16u> && kProduct, Ipp64u, std::int32_t>>;
     static constexpr int bits()
     {
         const W ends[2] = {static_cast<W>(std::numeric_limits<T>::min()),

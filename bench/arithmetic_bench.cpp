@@ -1,0 +1,107 @@
+// Image arithmetic on a 4096x2160 frame, out of place and in place, against
+// memcpy of the same frame in the same run. Bytes processed count every
+// byte the operation reads or writes of its operands (memcpy: the frame read
+// and written), so the ratio to memcpy compares like with like; the in-place
+// forms count the same bytes as their out-of-place twins, their temporary
+// copy being their own cost.
+#include <pictorel/Pictorel.h>
+
+#include "bench_util.h"
+
+namespace {
+
+using namespace pictorel::bench;
+
+template <class T>
+void memcpyFrame(benchmark::State& st)
+{
+    const int rowBytes = kWidth * static_cast<int>(sizeof(T));
+    Image<Ipp8u> src(rowBytes, kHeight), dst(rowBytes, kHeight);
+    const std::size_t bytes = static_cast<std::size_t>(src.step) * kHeight;
+    for (auto _ : st) {
+        std::memcpy(dst.data, src.data, bytes);
+        benchmark::DoNotOptimize(dst.data);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * 2 * bytes));
+}
+BENCHMARK(memcpyFrame<Ipp8u>)->Name("memcpy/8u_frame")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(memcpyFrame<Ipp16u>)->Name("memcpy/16u_frame")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(memcpyFrame<Ipp32f>)->Name("memcpy/32f_frame")->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+template <class T>
+std::int64_t frameBytes()
+{
+    return std::int64_t{kWidth} * kHeight * static_cast<std::int64_t>(sizeof(T));
+}
+
+void addC8u(benchmark::State& st)
+{
+    Image<Ipp8u> src(kWidth, kHeight, 100), dst(kWidth, kHeight);
+    for (auto _ : st) {
+        Pictorel::AddC_8u_C1(src.data, src.step, 37, dst.data, dst.step, kWidth, kHeight, 1);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * 2 * frameBytes<Ipp8u>());
+}
+void addC8uInPlace(benchmark::State& st)
+{
+    Image<Ipp8u> img(kWidth, kHeight, 100);
+    for (auto _ : st) {
+        Pictorel::AddC_8u_C1I(37, img.data, img.step, kWidth, kHeight, 1);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * 2 * frameBytes<Ipp8u>());
+}
+
+void add32f(benchmark::State& st)
+{
+    Image<Ipp32f> a(kWidth * 4, kHeight, 0x3f), b(kWidth * 4, kHeight, 0x3e), dst(kWidth * 4, kHeight);
+    for (auto _ : st) {
+        Pictorel::Add_32f_C1(a.data, a.step, b.data, b.step, dst.data, dst.step, kWidth, kHeight);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * 3 * frameBytes<Ipp32f>());
+}
+void add32fInPlace(benchmark::State& st)
+{
+    Image<Ipp32f> a(kWidth * 4, kHeight, 0x3f), img(kWidth * 4, kHeight, 0x3e);
+    for (auto _ : st) {
+        Pictorel::Add_32f_C1I(a.data, a.step, img.data, img.step, kWidth, kHeight);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * 3 * frameBytes<Ipp32f>());
+}
+
+void mul16u(benchmark::State& st)
+{
+    Image<Ipp16u> a(kWidth * 2, kHeight, 0x41), b(kWidth * 2, kHeight, 0x23), dst(kWidth * 2, kHeight);
+    for (auto _ : st) {
+        Pictorel::Mul_16u_C1(a.data, a.step, b.data, b.step, dst.data, dst.step, kWidth, kHeight, 12);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * 3 * frameBytes<Ipp16u>());
+}
+void mul16uInPlace(benchmark::State& st)
+{
+    Image<Ipp16u> a(kWidth * 2, kHeight, 0x41), img(kWidth * 2, kHeight, 0x23);
+    for (auto _ : st) {
+        Pictorel::Mul_16u_C1I(a.data, a.step, img.data, img.step, kWidth, kHeight, 12);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * 3 * frameBytes<Ipp16u>());
+}
+
+const int registered = [] {
+    registerPerIsa("AddC_8u_C1", addC8u);
+    registerPerIsa("AddC_8u_C1I", addC8uInPlace);
+    registerPerIsa("Add_32f_C1", add32f);
+    registerPerIsa("Add_32f_C1I", add32fInPlace);
+    registerPerIsa("Mul_16u_C1", mul16u);
+    registerPerIsa("Mul_16u_C1I", mul16uInPlace);
+    return 0;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
