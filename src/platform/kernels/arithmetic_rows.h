@@ -20,7 +20,7 @@ constexpr bool isZero(T v) noexcept
 {
     return v == T(0);
 }
-constexpr bool isZero(Ipp32fc v) noexcept { return v.re == 0.f && v.im == 0.f; }
+constexpr bool isZero(Ipp32fc v) noexcept { return (v.re == 0.f) & (v.im == 0.f); }
 
 // d[i] = f(x[i], y[i]) for n elements. With CountZeros it also tells whether
 // any y[i] is zero (for the divisions' warning).

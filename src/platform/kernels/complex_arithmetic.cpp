@@ -20,9 +20,9 @@ inline Ipp32f nearestFloatOfSum(double p, double q) noexcept
     const double e = (p - (s - back)) + (q - back);  // p + q = s + e exactly
     std::uint64_t bits = std::bit_cast<std::uint64_t>(s);
     const bool finite = (bits & 0x7ff0000000000000u) != 0x7ff0000000000000u;
-    const bool inexact = finite && e != 0.0;
+    const bool inexact = finite & (e != 0.0);  // & rather than &&: no branches
     // |s| exceeds |p + q| when e has the other sign: step s toward zero.
-    bits -= static_cast<std::uint64_t>(inexact && ((e < 0.0) != (s < 0.0)));
+    bits -= static_cast<std::uint64_t>(inexact & ((e < 0.0) != (s < 0.0)));
     bits |= static_cast<std::uint64_t>(inexact);
     return static_cast<Ipp32f>(std::bit_cast<double>(bits));
 }
@@ -60,7 +60,12 @@ IppStatus complex2(const Ipp32fc* pSrc1, const Ipp32fc* pSrc2, Ipp32fc* pDst, in
     if (pSrc1 == nullptr || pSrc2 == nullptr || pDst == nullptr) return ippStsNullPtrErr;
     if (len < 1) return ippStsSizeErr;
     const Ipp32fc* __restrict y = SecondFirst ? pSrc1 : pSrc2;
-    const bool zeros = rowLoop<CountZeros>(SecondFirst ? pSrc2 : pSrc1, y, pDst, len, f);
+    rowLoop<false>(SecondFirst ? pSrc2 : pSrc1, y, pDst, len, f);
+    // The zero test in a loop of its own: fused into the quotient loop it
+    // keeps that loop from vectorising.
+    int zeros = 0;
+    if constexpr (CountZeros)
+        for (int i = 0; i < len; ++i) zeros |= isZero(y[i]);
     return zeros ? ippStsDivByZero : ippStsNoErr;
 }
 
