@@ -1,6 +1,7 @@
 // Every in-place arithmetic member against its out-of-place twin: random
 // data, the caller's image, the second source and the temporary all with
-// different steps, guard bytes around every row.
+// different steps, guard bytes around every row; and both forms of every
+// member on an empty region.
 #include <cstring>
 #include <functional>
 #include <random>
@@ -66,6 +67,11 @@ void checkStepsDiffer(const GuardedImage<T>& caller, const GuardedImage<T>& sour
     ASSERT_NE(caller.step(), source.step());
 }
 
+// What an empty region reports: false, but true for the complex members,
+// which report true whatever happens.
+template <class T>
+constexpr bool kEmptyRegionResult = std::is_same_v<T, Complex32f>;
+
 // Calls f with the trailing scale factor for integer elements only.
 template <class T, class F, class... A>
 bool call(F f, int sf, A... a)
@@ -97,6 +103,14 @@ void runConstant(Out out, In in, std::uint32_t seed, int sf)
     EXPECT_EQ(inOk, outOk);
     EXPECT_TRUE(sameBits(caller, expected));
     EXPECT_TRUE(caller.guardsIntact() && old.guardsIntact() && expected.guardsIntact());
+
+    // An empty region writes nothing.
+    const GuardedImage<T> callerBefore = caller, expectedBefore = expected;
+    EXPECT_EQ(call<T>(out, sf, static_cast<const T*>(old.data()), old.step(), value, expected.data(),
+                      expected.step(), kWidth, 0),
+              kEmptyRegionResult<T>);
+    EXPECT_EQ(call<T>(in, sf, value, caller.data(), caller.step(), 0, kHeight), kEmptyRegionResult<T>);
+    EXPECT_TRUE(caller.bytesEqual(callerBefore) && expected.bytesEqual(expectedBefore));
 }
 
 template <class T, int C, class Out, class In>
@@ -118,6 +132,17 @@ void runImage(Out out, In in, std::uint32_t seed, int sf)
     EXPECT_TRUE(sameBits(caller, expected));
     EXPECT_TRUE(source.guardsIntact() && caller.guardsIntact() && old.guardsIntact() &&
                 expected.guardsIntact());
+
+    // An empty region writes nothing.
+    const GuardedImage<T> callerBefore = caller, expectedBefore = expected;
+    EXPECT_EQ(call<T>(out, sf, static_cast<const T*>(source.data()), source.step(),
+                      static_cast<const T*>(old.data()), old.step(), expected.data(), expected.step(), 0,
+                      kHeight),
+              kEmptyRegionResult<T>);
+    EXPECT_EQ(call<T>(in, sf, static_cast<const T*>(source.data()), source.step(), caller.data(),
+                      caller.step(), kWidth, 0),
+              kEmptyRegionResult<T>);
+    EXPECT_TRUE(caller.bytesEqual(callerBefore) && expected.bytesEqual(expectedBefore));
 }
 
 struct TwinCase {
