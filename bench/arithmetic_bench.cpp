@@ -12,22 +12,9 @@ namespace {
 
 using namespace pictorel::bench;
 
-template <class T>
-void memcpyFrame(benchmark::State& st)
-{
-    const int rowBytes = kWidth * static_cast<int>(sizeof(T));
-    Image<Ipp8u> src(rowBytes, kHeight), dst(rowBytes, kHeight);
-    const std::size_t bytes = static_cast<std::size_t>(src.step) * kHeight;
-    for (auto _ : st) {
-        std::memcpy(dst.data, src.data, bytes);
-        benchmark::DoNotOptimize(dst.data);
-        benchmark::ClobberMemory();
-    }
-    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * 2 * bytes));
-}
-BENCHMARK(memcpyFrame<Ipp8u>)->Name("memcpy/8u_frame")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(memcpyFrame<Ipp16u>)->Name("memcpy/16u_frame")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(memcpyFrame<Ipp32f>)->Name("memcpy/32f_frame")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(memcpyFrame, 8u_frame, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(memcpyFrame, 16u_frame, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(memcpyFrame, 32f_frame, 4)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 template <class T>
 std::int64_t frameBytes()

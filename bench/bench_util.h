@@ -30,6 +30,21 @@ struct Image {
     Image& operator=(const Image&) = delete;
 };
 
+// memcpy of a 4096x2160 frame of `pixelBytes` bytes per pixel, the
+// reference the image benchmarks are measured against. Bytes processed are
+// the frame read plus the frame written.
+inline void memcpyFrame(benchmark::State& st, int pixelBytes)
+{
+    Image<Ipp8u> src(kWidth * pixelBytes, kHeight), dst(kWidth * pixelBytes, kHeight);
+    const std::size_t bytes = static_cast<std::size_t>(src.step) * kHeight;
+    for (auto _ : st) {
+        std::memcpy(dst.data, src.data, bytes);
+        benchmark::DoNotOptimize(dst.data);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * 2 * bytes));
+}
+
 // Runs a benchmark body once per supported instruction set.
 template <class F>
 void registerPerIsa(const std::string& name, F body)

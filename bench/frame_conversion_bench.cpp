@@ -15,20 +15,9 @@ namespace {
 
 using namespace pictorel::bench;
 
-// memcpy of a 4096x2160 frame of `pixelBytes` bytes per pixel.
-void memcpyFrame(benchmark::State& st)
-{
-    const int pixelBytes = static_cast<int>(st.range(0));
-    Image<Ipp8u> src(kWidth * pixelBytes, kHeight), dst(kWidth * pixelBytes, kHeight);
-    const std::size_t bytes = static_cast<std::size_t>(src.step) * kHeight;
-    for (auto _ : st) {
-        std::memcpy(dst.data, src.data, bytes);
-        benchmark::DoNotOptimize(dst.data);
-        benchmark::ClobberMemory();
-    }
-    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * 2 * bytes));
-}
-BENCHMARK(memcpyFrame)->Arg(2)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(memcpyFrame, 2, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(memcpyFrame, 4, 4)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(memcpyFrame, 16, 16)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void convert8u32f(benchmark::State& st)
 {
