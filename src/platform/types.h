@@ -82,4 +82,21 @@ enum IppRoundMode { ippRndZero = 0, ippRndNear = 1, ippRndFinancial = 2 };
 // Comparison codes.
 enum IppCmpOp { ippCmpLess = 0, ippCmpLessEq = 1, ippCmpEq = 2, ippCmpGreaterEq = 3, ippCmpGreater = 4 };
 
+// Porter-Duff composition rules of the alpha composition (the premultiplied
+// forms follow the plain ones).
+enum IppiAlphaType {
+    ippAlphaOver = 0,
+    ippAlphaIn = 1,
+    ippAlphaOut = 2,
+    ippAlphaATop = 3,
+    ippAlphaXor = 4,
+    ippAlphaPlus = 5,
+    ippAlphaOverPremul = 6,
+    ippAlphaInPremul = 7,
+    ippAlphaOutPremul = 8,
+    ippAlphaATopPremul = 9,
+    ippAlphaXorPremul = 10,
+    ippAlphaPlusPremul = 11
+};
+
 static_assert(sizeof(Ipp32fc) == 8 && sizeof(Ipp64fc) == 16);
