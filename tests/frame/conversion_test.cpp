@@ -13,6 +13,7 @@
 #include "platform/convert.h"
 #include "platform/saturate.h"
 #include "support/compare.h"
+#include "support/exact_reference.h"
 #include "support/guarded_image.h"
 #include "support/isa.h"
 
@@ -117,9 +118,9 @@ TEST(Conversion, KernelsAgreeOnEveryPath)
         ASSERT_EQ(ippiConvert_32f8u_C3R(src.data(), src.step(), d8.data(), d8.step(), {w, h}, ippRndNear), 0);
         for (int y = 0; y < h; ++y)
             for (int i = 0; i < w * 3; ++i) {
-                const double v = src.row(y)[i];
-                ASSERT_EQ(d16.row(y)[i], pictorel::platform::roundSaturate<Ipp16u>(v));
-                ASSERT_EQ(d8.row(y)[i], pictorel::platform::roundSaturate<Ipp8u>(v));
+                const float v = src.row(y)[i];
+                ASSERT_EQ(d16.row(y)[i], pictorel::test::exactScaledFloat<Ipp16u>(v, 0));
+                ASSERT_EQ(d8.row(y)[i], pictorel::test::exactScaledFloat<Ipp8u>(v, 0));
             }
         EXPECT_TRUE(d16.guardsIntact());
         EXPECT_TRUE(d8.guardsIntact());

@@ -14,7 +14,7 @@
 
 #include "platform/arithmetic.h"
 #include "platform/saturate.h"
-#include "image_pixel/arithmetic_reference.h"
+#include "support/exact_reference.h"
 #include "support/guarded_image.h"
 #include "support/isa.h"
 
@@ -403,9 +403,9 @@ T referenceInt(char op, T x, T y, int sf)
 {
     const std::int64_t a = x, b = y;
     switch (op) {
-    case '+': return pictorel::platform::scaleRoundSaturate<T>(a + b, sf);
-    case '-': return pictorel::platform::scaleRoundSaturate<T>(a - b, sf);
-    case '*': return pictorel::platform::scaleRoundSaturate<T>(a * b, sf);
+    case '+': return pictorel::test::exactScaled<T>(a + b, 1, sf);
+    case '-': return pictorel::test::exactScaled<T>(a - b, 1, sf);
+    case '*': return pictorel::test::exactScaled<T>(a * b, 1, sf);
     default: return pictorel::test::exactQuotient<T>(a, b, sf);
     }
 }

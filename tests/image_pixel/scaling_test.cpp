@@ -1,6 +1,6 @@
-// The loop-invariant scalers of the arithmetic kernels give exactly what the
-// library's scale-round-saturate helper gives, for every exact value an
-// operation can produce and every scale factor.
+// The loop-invariant scalers of the arithmetic kernels give exactly the
+// exact integer reference's result, for every exact value an operation can
+// produce and every scale factor.
 #include <climits>
 #include <cstdint>
 #include <limits>
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/saturate.h"
-#include "image_pixel/arithmetic_reference.h"
+#include "support/exact_reference.h"
 #include "platform/types.h"
 
 namespace {
@@ -38,7 +38,7 @@ void checkScalers()
     for (int sf : scaleFactors()) {
         withScaler<T, W, Bits>(sf, [&](auto scale) {
             const auto check = [&](std::int64_t v) {
-                const T want = scaleRoundSaturate<T>(v, sf);
+                const T want = pictorel::test::exactScaled<T>(v, 1, sf);
                 const T got = scale(static_cast<W>(v));
                 if (got != want) {
                     ADD_FAILURE() << "v " << v << " sf " << sf << ": " << +got << " instead of " << +want;
@@ -61,7 +61,7 @@ void checkScalers()
     }
 }
 
-TEST(Scalers, MatchScaleRoundSaturate)
+TEST(Scalers, MatchTheExactReference)
 {
     checkScalers<Ipp8u, std::int16_t, 9>();    // 8u sums and differences
     checkScalers<Ipp8u, std::int32_t, 9>();

@@ -7,50 +7,9 @@
 #include <random>
 #include <vector>
 
-namespace pictorel::test {
+#include "support/exact_reference.h"
 
-// num * 2^-sf / den (den != 0) rounded to nearest with ties to even and
-// saturated to T, by long division of the magnitudes.
-template <class T>
-T exactScaled(std::int64_t num, std::int64_t den, int sf)
-{
-    constexpr std::int64_t lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
-    if (num == 0) return T(0);
-    const bool negative = (num < 0) != (den < 0);
-    const std::uint64_t n = num < 0 ? 0 - static_cast<std::uint64_t>(num) : static_cast<std::uint64_t>(num);
-    const std::uint64_t d = den < 0 ? 0 - static_cast<std::uint64_t>(den) : static_cast<std::uint64_t>(den);
-    std::uint64_t q = n / d, r = n % d;
-    bool up = false;
-    constexpr std::uint64_t kHuge = std::uint64_t{1} << 40;
-    if (sf <= 0) {
-        // Shift in -sf zero bits, one at a time.
-        for (long long k = 0; k < -static_cast<long long>(sf) && q < kHuge; ++k) {
-            q <<= 1;
-            r <<= 1;
-            if (r >= d) {
-                r -= d;
-                q |= 1;
-            }
-        }
-        if (q < kHuge) up = 2 * r > d || (2 * r == d && (q & 1));
-    } else {
-        // value = (q + r/d) / 2^sf: integer part q >> sf, then compare the
-        // rest (m + r/d) with half of 2^sf.
-        const std::uint64_t m = sf >= 64 ? q : (q & ((std::uint64_t{1} << sf) - 1));
-        const std::uint64_t whole = sf >= 64 ? 0 : q >> sf;
-        if (sf >= 65) {
-            q = 0;  // m < 2^63 < half
-        } else {
-            const std::uint64_t half = std::uint64_t{1} << (sf - 1);
-            up = m > half || (m == half && (r > 0 || (whole & 1)));
-            q = whole;
-        }
-    }
-    if (q >= kHuge) return negative ? static_cast<T>(lo) : static_cast<T>(hi);
-    std::int64_t v = static_cast<std::int64_t>(q + (up ? 1 : 0));
-    if (negative) v = -v;
-    return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
-}
+namespace pictorel::test {
 
 // Random elements: integers over the whole range (with extremes mixed in),
 // floats over [-1000, 1000] with a few special values.

@@ -11,7 +11,6 @@
 
 #include <pictorel/SignalProcessingWrapper.h>
 
-#include "platform/saturate.h"
 #include "platform/vector_convert.h"
 #include "platform/vector_fill.h"
 #include "support/compare.h"
@@ -23,6 +22,7 @@ namespace {
 
 using SPW = SignalProcessingWrapper;
 using pictorel::test::AllocationFailure;
+using pictorel::test::exactScaledFloat;
 using pictorel::test::forEachIsa;
 using pictorel::test::GuardedVector;
 using pictorel::test::Isa;
@@ -211,9 +211,9 @@ TEST(VectorConvert, FloatToIntegerTable)
     });
 }
 
-// The vectorised conversion equals the library's one scalar helper for
-// random floats of every magnitude, at every scale factor, on every path.
-TEST(VectorConvert, FloatToIntegerMatchesScalarHelper)
+// The vectorised conversion equals the exact integer reference for random
+// floats of every magnitude, at every scale factor, on every path.
+TEST(VectorConvert, FloatToIntegerMatchesExactReference)
 {
     std::mt19937 gen(5);
     const int len = 4103;
@@ -235,10 +235,9 @@ TEST(VectorConvert, FloatToIntegerMatchesScalarHelper)
             ASSERT_EQ(ippsConvert_32f16u_Sfs(src.data(), d16.data(), len, ippRndNear, sf), ippStsNoErr);
             ASSERT_EQ(ippsConvert_32f32s_Sfs(src.data(), d32.data(), len, ippRndNear, sf), ippStsNoErr);
             for (int i = 0; i < len; ++i) {
-                const double x = src[i];
-                ASSERT_EQ(d8[i], pictorel::platform::scaleRoundSaturate<Ipp8u>(x, sf)) << src[i];
-                ASSERT_EQ(d16[i], pictorel::platform::scaleRoundSaturate<Ipp16u>(x, sf)) << src[i];
-                ASSERT_EQ(d32[i], pictorel::platform::scaleRoundSaturate<Ipp32s>(x, sf)) << src[i];
+                ASSERT_EQ(d8[i], exactScaledFloat<Ipp8u>(src[i], sf)) << src[i];
+                ASSERT_EQ(d16[i], exactScaledFloat<Ipp16u>(src[i], sf)) << src[i];
+                ASSERT_EQ(d32[i], exactScaledFloat<Ipp32s>(src[i], sf)) << src[i];
             }
             EXPECT_TRUE(d8.guardsIntact() && d16.guardsIntact() && d32.guardsIntact());
         });
