@@ -50,7 +50,11 @@ enum : IppStatus {
     ippStsSizeMatchMatrixErr = -204,
     ippStsStrideMatrixErr = -182,
     ippStsNumChannelsErr = -53,
+    ippStsNoiseRangeErr = -125,
     ippStsNotEvenStepErr = -108,
+    ippStsDivisorErr = -51,
+    ippStsAnchorErr = -34,
+    ippStsMaskSizeErr = -33,
     ippStsResizeFactorErr = -23,
     ippStsInterpolationErr = -22,
     ippStsThreshNegLevelErr = -19,
@@ -78,6 +82,13 @@ enum IppHintAlgorithm { ippAlgHintNone = 0, ippAlgHintFast = 1, ippAlgHintAccura
 
 // Rounding modes of the float-to-integer conversions.
 enum IppRoundMode { ippRndZero = 0, ippRndNear = 1, ippRndFinancial = 2 };
+
+// Fixed mask sizes of the filters.
+enum IppiMaskSize { ippMskSize3x3 = 33, ippMskSize5x5 = 55 };
+
+// How filters with a border supply the neighbours outside the image: a
+// constant value, or the nearest pixel of the image.
+enum IppiBorderType { ippBorderConst = 0, ippBorderRepl = 1 };
 
 // Comparison codes.
 enum IppCmpOp { ippCmpLess = 0, ippCmpLessEq = 1, ippCmpEq = 2, ippCmpGreaterEq = 3, ippCmpGreater = 4 };
