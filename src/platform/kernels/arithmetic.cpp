@@ -13,6 +13,7 @@
 
 #include "platform/arithmetic.h"
 #include "platform/kernels/arithmetic_rows.h"
+#include "platform/kernels/channel_pattern.h"
 #include "platform/saturate.h"
 
 namespace PICTOREL_ISA_NAMESPACE {
@@ -108,34 +109,29 @@ template <int C, bool Divide, class T, class F>
 IppStatus imageC(const T* pSrc, int srcStep, const T* value, T* pDst, int dstStep, IppiSize roi, F f)
 {
     constexpr int pixelBytes = static_cast<int>(sizeof(T)) * C;
-    if (pSrc == nullptr || pDst == nullptr || value == nullptr) return ippStsNullPtrErr;
-    if (!sizeOk(roi)) return ippStsSizeErr;
-    if (!stepOk(srcStep, roi.width, pixelBytes) || !stepOk(dstStep, roi.width, pixelBytes))
-        return ippStsStepErr;
+    if (value == nullptr) return ippStsNullPtrErr;
+    if (const IppStatus st = checkImages(pSrc, srcStep, pDst, dstStep, roi, pixelBytes, pixelBytes);
+        st != ippStsNoErr)
+        return st;
     if constexpr (Divide)
         for (int c = 0; c < C; ++c)
             if (value[c] == T(0)) return ippStsDivByZeroErr;
-    std::ptrdiff_t n = static_cast<std::ptrdiff_t>(roi.width) * C;
-    int rows = roi.height;
-    const std::int64_t bytes = rowBytes(roi.width, pixelBytes);
-    if (srcStep == bytes && dstStep == bytes) {
-        n *= rows;
-        rows = 1;
-    }
+    const PixelRuns runs = pixelRuns(roi, ImageRows{srcStep, pixelBytes}, ImageRows{dstStep, pixelBytes});
+    const std::ptrdiff_t n = runs.pixels * C;
+    const int rows = runs.count;
     if constexpr (C == 1) {
         for (int r = 0; r < rows; ++r)
             rowLoop<false>(rowAt(pSrc, srcStep, r), Broadcast<T>{value[0]}, rowAt(pDst, dstStep, r), n, f);
     } else {
-        // Several channels: the constants repeated over a block of pixels,
-        // so the row runs as a two-source loop block by block.
-        constexpr std::ptrdiff_t kBlock = 256 * C;
-        T pattern[kBlock];
-        for (std::ptrdiff_t i = 0; i < kBlock; ++i) pattern[i] = value[i % C];
+        // Several channels: the constants repeated along the row, so the row
+        // runs as a two-source loop block by block.
+        const ChannelPattern<T, C> pattern(value);
         for (int r = 0; r < rows; ++r) {
             const T* s = rowAt(pSrc, srcStep, r);
             T* d = rowAt(pDst, dstStep, r);
-            for (std::ptrdiff_t o = 0; o < n; o += kBlock)
-                rowLoop<false>(s + o, static_cast<const T*>(pattern), d + o, n - o < kBlock ? n - o : kBlock, f);
+            pattern.forEachBlock(n, [&](std::ptrdiff_t o, std::ptrdiff_t count, const T* p) {
+                rowLoop<false>(s + o, p, d + o, count, f);
+            });
         }
     }
     return ippStsNoErr;
