@@ -6,6 +6,8 @@
 // copy being their own cost.
 #include <pictorel/Pictorel.h>
 
+#include <string>
+
 #include "bench_util.h"
 
 namespace {
@@ -41,23 +43,24 @@ void addC8uInPlace(benchmark::State& st)
     st.SetBytesProcessed(st.iterations() * 2 * frameBytes<Ipp8u>());
 }
 
-void add32f(benchmark::State& st)
+// Add_32f_C1 and its in-place form on a w x h frame.
+void add32f(benchmark::State& st, int w, int h)
 {
-    Image<Ipp32f> a(kWidth * 4, kHeight, 0x3f), b(kWidth * 4, kHeight, 0x3e), dst(kWidth * 4, kHeight);
+    Image<Ipp32f> a(w * 4, h, 0x3f), b(w * 4, h, 0x3e), dst(w * 4, h);
     for (auto _ : st) {
-        Pictorel::Add_32f_C1(a.data, a.step, b.data, b.step, dst.data, dst.step, kWidth, kHeight);
+        Pictorel::Add_32f_C1(a.data, a.step, b.data, b.step, dst.data, dst.step, w, h);
         benchmark::ClobberMemory();
     }
-    st.SetBytesProcessed(st.iterations() * 3 * frameBytes<Ipp32f>());
+    st.SetBytesProcessed(st.iterations() * 3 * std::int64_t{w} * h * 4);
 }
-void add32fInPlace(benchmark::State& st)
+void add32fInPlace(benchmark::State& st, int w, int h)
 {
-    Image<Ipp32f> a(kWidth * 4, kHeight, 0x3f), img(kWidth * 4, kHeight, 0x3e);
+    Image<Ipp32f> a(w * 4, h, 0x3f), img(w * 4, h, 0x3e);
     for (auto _ : st) {
-        Pictorel::Add_32f_C1I(a.data, a.step, img.data, img.step, kWidth, kHeight);
+        Pictorel::Add_32f_C1I(a.data, a.step, img.data, img.step, w, h);
         benchmark::ClobberMemory();
     }
-    st.SetBytesProcessed(st.iterations() * 3 * frameBytes<Ipp32f>());
+    st.SetBytesProcessed(st.iterations() * 3 * std::int64_t{w} * h * 4);
 }
 
 void mul16u(benchmark::State& st)
@@ -82,8 +85,16 @@ void mul16uInPlace(benchmark::State& st)
 const int registered = [] {
     registerPerIsa("AddC_8u_C1", addC8u);
     registerPerIsa("AddC_8u_C1I", addC8uInPlace);
-    registerPerIsa("Add_32f_C1", add32f);
-    registerPerIsa("Add_32f_C1I", add32fInPlace);
+    struct Size {
+        int w, h;
+        const char* name;
+    };
+    for (const Size& z : {Size{kWidth, kHeight, "4096x2160"}, Size{640, 480, "640x480"}}) {
+        const int w = z.w, h = z.h;
+        registerPerIsa(std::string("Add_32f_C1/") + z.name, [w, h](benchmark::State& st) { add32f(st, w, h); });
+        registerPerIsa(std::string("Add_32f_C1I/") + z.name,
+                       [w, h](benchmark::State& st) { add32fInPlace(st, w, h); });
+    }
     registerPerIsa("Mul_16u_C1", mul16u);
     registerPerIsa("Mul_16u_C1I", mul16uInPlace);
     return 0;

@@ -4,6 +4,20 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+
+#if defined(__SANITIZE_ADDRESS__)
+#  include <sanitizer/asan_interface.h>
+#  define PICTOREL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#  define PICTOREL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#  define PICTOREL_POISON(p, n) ((void)(p), (void)(n))
+#  define PICTOREL_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+#if defined(__linux__)
+#  include <sys/mman.h>
+#  define PICTOREL_MAPPED_BLOCKS 1
+#endif
 
 namespace pictorel::platform {
 namespace {
@@ -11,24 +25,189 @@ namespace {
 constexpr std::size_t kAlign = 64;
 std::atomic<bool> g_failAllocations{false};
 
-// The block is carved out of a larger heap block: the aligned address is the
-// first multiple of 64 that leaves room for the heap pointer just before it.
-void* alignedAlloc(std::size_t bytes) noexcept
+// ---- Blocks -------------------------------------------------------------
+//
+// Every block starts at a multiple of 64; just before it sits its header:
+// where the memory came from and how many bytes from the block's start it
+// holds. Small blocks come from the C heap. Large ones (kMapMin bytes and
+// more, Linux only) are mapped directly, at a 2 MiB boundary and asking for
+// transparent huge pages, so that faulting in a fresh block costs a few
+// hundred page faults instead of thousands.
+
+struct Header {
+    void* raw;              // what to release
+    std::size_t capacity;   // usable bytes from the block's start
+    std::size_t mapped;     // bytes mapped at raw, 0 for a heap block
+};
+static_assert(sizeof(Header) <= kAlign);
+
+constexpr std::size_t kMapMin = std::size_t{4} << 20;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+Header& headerOf(void* block) noexcept { return static_cast<Header*>(block)[-1]; }
+
+void* heapBlock(std::size_t bytes) noexcept
 {
-    if (g_failAllocations.load(std::memory_order_relaxed)) return nullptr;
-    const std::size_t extra = kAlign + sizeof(void*);
+    const std::size_t extra = kAlign + sizeof(Header);
     if (bytes > SIZE_MAX - extra) return nullptr;
     void* raw = std::malloc(bytes + extra);
     if (raw == nullptr) return nullptr;
-    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(raw) + sizeof(void*);
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(raw) + sizeof(Header);
     const std::uintptr_t aligned = (start + kAlign - 1) & ~static_cast<std::uintptr_t>(kAlign - 1);
-    reinterpret_cast<void**>(aligned)[-1] = raw;
-    return reinterpret_cast<void*>(aligned);
+    void* block = reinterpret_cast<void*>(aligned);
+    headerOf(block) = Header{raw, bytes, 0};
+    return block;
+}
+
+#if defined(PICTOREL_MAPPED_BLOCKS)
+// The mapping is rounded up to whole huge pages and placed at a huge-page
+// boundary (mapped one huge page longer, the ends trimmed); the block starts
+// 64 bytes in, after its header.
+void* mappedBlock(std::size_t bytes) noexcept
+{
+    if (bytes > SIZE_MAX / 2) return nullptr;
+    const std::size_t length = (bytes + kAlign + kHugePage - 1) & ~(kHugePage - 1);
+    void* p = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t base = (start + kHugePage - 1) & ~static_cast<std::uintptr_t>(kHugePage - 1);
+    if (base > start) munmap(p, base - start);
+    if (base + length < start + length + kHugePage)
+        munmap(reinterpret_cast<void*>(base + length), start + length + kHugePage - (base + length));
+    madvise(reinterpret_cast<void*>(base), length, MADV_HUGEPAGE);  // a hint; no error matters
+    void* block = reinterpret_cast<void*>(base + kAlign);
+    headerOf(block) = Header{reinterpret_cast<void*>(base), length - kAlign, length};
+    return block;
+}
+#endif
+
+void* newBlock(std::size_t bytes) noexcept
+{
+#if defined(PICTOREL_MAPPED_BLOCKS)
+    if (bytes >= kMapMin) return mappedBlock(bytes);
+#endif
+    return heapBlock(bytes);
+}
+
+void releaseBlock(void* block) noexcept
+{
+    const Header h = headerOf(block);
+#if defined(PICTOREL_MAPPED_BLOCKS)
+    if (h.mapped != 0) {
+        munmap(h.raw, h.mapped);
+        return;
+    }
+#endif
+    std::free(h.raw);
+}
+
+// ---- The per-thread spare block ------------------------------------------
+//
+// The in-place members take a temporary the size of the caller's image on
+// every call and release it before returning. To spare them the cost of
+// fresh pages on each call, every thread keeps the one large block it freed
+// last (kSpareMin to kSpareMax bytes) and serves its next request of at most
+// that block's capacity from it. A thread holds at most one such block; it
+// is released when the thread exits, when a larger block replaces it, and
+// when the library is unloaded. Callers see no difference: a block's bytes
+// are unspecified either way, and a request that fails (the test hook
+// included) fails before the spare block is looked at.
+
+constexpr std::size_t kSpareMin = std::size_t{128} << 10;
+constexpr std::size_t kSpareMax = std::size_t{256} << 20;
+
+struct Spare;
+
+// Every thread's spare block, so that unloading the library releases them.
+struct SpareList {
+    std::mutex lock;
+    Spare* first = nullptr;
+    bool closed = false;
+    ~SpareList();
+};
+SpareList g_spares;
+std::atomic<int> g_sparesHeld{0};
+
+struct Spare {
+    void* block = nullptr;
+    bool listed = false;
+    Spare* prev = nullptr;
+    Spare* next = nullptr;
+
+    // Takes `b` (a block of kSpareMin bytes or more) as the spare, releasing
+    // the previous one; false when the thread keeps no spare (the library is
+    // being unloaded), and then the caller releases `b`.
+    bool keep(void* b) noexcept
+    {
+        if (!listed) {
+            const std::lock_guard<std::mutex> guard(g_spares.lock);
+            if (g_spares.closed) return false;
+            next = g_spares.first;
+            if (next != nullptr) next->prev = this;
+            g_spares.first = this;
+            listed = true;
+        }
+        if (block != nullptr) drop();
+        block = b;
+        PICTOREL_POISON(b, headerOf(b).capacity);  // a read of a kept block is a use after free
+        g_sparesHeld.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    }
+    void* take(std::size_t bytes) noexcept
+    {
+        if (block == nullptr || headerOf(block).capacity < bytes) return nullptr;
+        void* b = block;
+        block = nullptr;
+        PICTOREL_UNPOISON(b, headerOf(b).capacity);
+        g_sparesHeld.fetch_sub(1, std::memory_order_relaxed);
+        return b;
+    }
+    void drop() noexcept
+    {
+        PICTOREL_UNPOISON(block, headerOf(block).capacity);
+        releaseBlock(block);
+        block = nullptr;
+        g_sparesHeld.fetch_sub(1, std::memory_order_relaxed);
+    }
+    ~Spare()
+    {
+        const std::lock_guard<std::mutex> guard(g_spares.lock);
+        if (block != nullptr) drop();
+        if (listed) {
+            if (prev != nullptr) prev->next = next;
+            else g_spares.first = next;
+            if (next != nullptr) next->prev = prev;
+        }
+    }
+};
+
+SpareList::~SpareList()
+{
+    const std::lock_guard<std::mutex> guard(lock);
+    closed = true;
+    for (Spare* s = first; s != nullptr; s = s->next) {
+        if (s->block != nullptr) s->drop();
+        s->listed = false;
+    }
+    first = nullptr;
+}
+
+thread_local Spare t_spare;
+
+void* alignedAlloc(std::size_t bytes) noexcept
+{
+    if (g_failAllocations.load(std::memory_order_relaxed)) return nullptr;
+    if (bytes >= kSpareMin)
+        if (void* b = t_spare.take(bytes)) return b;
+    return newBlock(bytes);
 }
 
 void alignedFree(void* p) noexcept
 {
-    if (p != nullptr) std::free(static_cast<void**>(p)[-1]);
+    if (p == nullptr) return;
+    const std::size_t capacity = headerOf(p).capacity;
+    if (capacity >= kSpareMin && capacity <= kSpareMax && t_spare.keep(p)) return;
+    releaseBlock(p);
 }
 
 template <class T>
@@ -68,6 +247,11 @@ int imageStep(int width, int pixelBytes) noexcept
 
 namespace testing {
 void setAllocationsFail(bool fail) noexcept { g_failAllocations.store(fail); }
+int spareBlocksHeld() noexcept { return g_sparesHeld.load(); }
+void releaseSpareBlock() noexcept
+{
+    if (t_spare.block != nullptr) t_spare.drop();
+}
 }  // namespace testing
 
 }  // namespace pictorel::platform

@@ -5,6 +5,11 @@
 // padded to a multiple of 64 bytes; the step is returned through pStepBytes.
 // Sizes are computed in 32-bit signed arithmetic, as the interface's `int`
 // sizes imply: a request whose row or total does not fit gives null.
+//
+// Each thread keeps the one large block (128 KiB to 256 MiB) that it freed
+// last and serves its next request of at most that size from it, so that
+// the in-place members' temporaries do not fault in fresh pages on every
+// call; large blocks are backed by huge pages where the system offers them.
 #pragma once
 
 #include "platform/types.h"
@@ -48,6 +53,10 @@ namespace testing {
 // While set, every platform allocation fails (returns null) as if memory
 // were exhausted. For tests only; the library itself never sets it.
 void setAllocationsFail(bool fail) noexcept;
+// The number of spare blocks (see memory.cpp) that all threads hold now.
+int spareBlocksHeld() noexcept;
+// Releases the calling thread's spare block, if it holds one.
+void releaseSpareBlock() noexcept;
 }  // namespace testing
 
 }  // namespace pictorel::platform

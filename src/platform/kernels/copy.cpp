@@ -1,7 +1,12 @@
 // Region and vector copies. Rows are copied with memcpy (which already moves
 // data at memory speed); an image whose rows are contiguous in both buffers
-// is copied with a single call.
+// is copied with a single call. Regions far larger than the caches are
+// copied with streaming stores.
 #include "platform/kernels/kernel.h"
+
+#include <emmintrin.h>
+
+#include <cstdint>
 
 #include "platform/copy.h"
 
@@ -9,6 +14,41 @@ namespace PICTOREL_ISA_NAMESPACE {
 namespace {
 
 using namespace pictorel::platform;
+
+// Copies far larger than the caller's caches are better written past them:
+// a streaming store does not first read the destination's lines, so the
+// copy moves two bytes of memory traffic per byte instead of three.
+constexpr std::size_t kStreamingCopyMin = std::size_t{16} << 20;
+
+// memcpy with streaming stores for the 16-byte aligned middle of the
+// destination; the unaligned ends are copied with memcpy. The caller fences
+// (_mm_sfence) once its last streaming copy is done.
+void streamingCopy(void* pDst, const void* pSrc, std::size_t bytes) noexcept
+{
+    auto* d = static_cast<unsigned char*>(pDst);
+    const auto* s = static_cast<const unsigned char*>(pSrc);
+    const std::size_t head = (16 - (reinterpret_cast<std::uintptr_t>(d) & 15)) & 15;
+    if (bytes < head + 64) {
+        std::memcpy(d, s, bytes);
+        return;
+    }
+    std::memcpy(d, s, head);
+    d += head;
+    s += head;
+    bytes -= head;
+    const std::size_t blocks = bytes / 64;
+    for (std::size_t i = 0; i < blocks; ++i, d += 64, s += 64) {
+        const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16));
+        const __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 32));
+        const __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 48));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d), x0);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d + 16), x1);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d + 32), x2);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d + 48), x3);
+    }
+    std::memcpy(d, s, bytes % 64);
+}
 
 // Copies the first `Copied` of every `Channels` elements of each pixel.
 template <class T, int Channels, int Copied = Channels>
@@ -19,12 +59,18 @@ IppStatus copyImage(const T* pSrc, int srcStep, T* pDst, int dstStep, IppiSize r
         return st;
     const std::size_t bytes = static_cast<std::size_t>(roi.width) * pixelBytes;
     if constexpr (Copied == Channels) {
+        const std::size_t total = bytes * static_cast<std::size_t>(roi.height);
+        const bool streaming = total >= kStreamingCopyMin;
         if (static_cast<std::size_t>(srcStep) == bytes && static_cast<std::size_t>(dstStep) == bytes) {
-            std::memcpy(pDst, pSrc, bytes * static_cast<std::size_t>(roi.height));
-            return ippStsNoErr;
+            if (streaming) streamingCopy(pDst, pSrc, total);
+            else std::memcpy(pDst, pSrc, total);
+        } else {
+            for (int y = 0; y < roi.height; ++y) {
+                if (streaming) streamingCopy(rowAt(pDst, dstStep, y), rowAt(pSrc, srcStep, y), bytes);
+                else std::memcpy(rowAt(pDst, dstStep, y), rowAt(pSrc, srcStep, y), bytes);
+            }
         }
-        for (int y = 0; y < roi.height; ++y)
-            std::memcpy(rowAt(pDst, dstStep, y), rowAt(pSrc, srcStep, y), bytes);
+        if (streaming) _mm_sfence();  // the streamed lines are seen before the caller reads them
     } else {
         for (int y = 0; y < roi.height; ++y) {
             const T* __restrict s = rowAt(pSrc, srcStep, y);
