@@ -47,6 +47,8 @@ using IppStatus = int;
 
 enum : IppStatus {
     ippStsNotSupportedModeErr = -9999,
+    ippStsChannelOrderErr = -60,
+    ippStsCoeffErr = -56,
     ippStsSizeMatchMatrixErr = -204,
     ippStsStrideMatrixErr = -182,
     ippStsNumChannelsErr = -53,
@@ -78,6 +80,8 @@ enum : IppStatus {
     ippStsLnZeroArg = 7,
     ippStsLnNegArg = 8,
     ippStsNonIntelCpu = 20,
+    ippStsWrongIntersectROI = 28,   // nothing of the region is written
+    ippStsWrongIntersectQuad = 52,  // the mapped region misses the destination
 };
 
 // Fast or accurate algorithm hint of the floating-point sums and means.
@@ -92,6 +96,9 @@ enum IppiMaskSize { ippMskSize3x3 = 33, ippMskSize5x5 = 55 };
 // How filters with a border supply the neighbours outside the image: a
 // constant value, or the nearest pixel of the image.
 enum IppiBorderType { ippBorderConst = 0, ippBorderRepl = 1 };
+
+// Mirror axes: rows reversed, each row reversed, or both.
+enum IppiAxis { ippAxsHorizontal = 0, ippAxsVertical = 1, ippAxsBoth = 2 };
 
 // Comparison codes.
 enum IppCmpOp { ippCmpLess = 0, ippCmpLessEq = 1, ippCmpEq = 2, ippCmpGreaterEq = 3, ippCmpGreater = 4 };
