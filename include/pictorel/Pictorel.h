@@ -570,8 +570,171 @@ public:
     // ---- comparison masks --------------------------------------------------------
 
     // ---- thresholds --------------------------------------------------------------
+    // Pixels beyond a threshold are replaced by the threshold (clamping) or by
+    // a value; all other pixels are copied. Comparisons are strict: a pixel
+    // equal to its threshold is copied. Less and _LT replace pixels below the
+    // threshold, Greater and _GT pixels above it; the two-sided members write
+    // valueLT below thresholdLT and valueGT above thresholdGT, and write
+    // nothing and return false when thresholdLT > thresholdGT (in any channel
+    // for C3). Floats compare as IEEE numbers: a NaN pixel is copied, a NaN
+    // threshold replaces nothing, -0.0 equals 0.0. C3 members take three
+    // thresholds (and values), one per channel. The LessEq, Eq and GreaterEq
+    // members have no rule: they write nothing and always return false.
+    static bool ThresholdLess_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                      float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                      int height, float threshold);
+    static bool ThresholdLessEq_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                        float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                        int height, float threshold);
+    static bool ThresholdEq_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                    float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                    int height, float threshold);
+    static bool ThresholdGreaterEq_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                           float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                           int height, float threshold);
+    static bool ThresholdGreater_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                         int height, float threshold);
+    static bool ThresholdLess_32f_C1IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                       int height, float threshold);
+    static bool ThresholdLessEq_32f_C1IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                         int width, int height, float threshold);
+    static bool ThresholdEq_32f_C1IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                     int height, float threshold);
+    static bool ThresholdGreaterEq_32f_C1IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                            int width, int height, float threshold);
+    static bool ThresholdGreater_32f_C1IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                          int width, int height, float threshold);
+    static bool ThresholdLess_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                      float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                      int height, const float* threshold);
+    static bool ThresholdLessEq_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                        float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                        int height, const float* threshold);
+    static bool ThresholdEq_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                    float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                    int height, const float* threshold);
+    static bool ThresholdGreaterEq_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                           float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                           int height, const float* threshold);
+    static bool ThresholdGreater_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                         int height, const float* threshold);
+    static bool ThresholdLess_32f_C3IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                       int height, const float* threshold);
+    static bool ThresholdLessEq_32f_C3IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                         int width, int height, const float* threshold);
+    static bool ThresholdEq_32f_C3IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                     int height, const float* threshold);
+    static bool ThresholdGreaterEq_32f_C3IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                            int width, int height, const float* threshold);
+    static bool ThresholdGreater_32f_C3IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                          int width, int height, const float* threshold);
+    static bool ThresholdLess_Val_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                         int width, int height, unsigned char threshold,
+                                         unsigned char value);
+    static bool ThresholdLessEq_Val_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                           unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                           int width, int height, unsigned char threshold,
+                                           unsigned char value);
+    static bool ThresholdEq_Val_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                       int width, int height, unsigned char threshold,
+                                       unsigned char value);
+    static bool ThresholdGreaterEq_Val_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc,
+                                              int srcStep, unsigned char* PICTOREL_RESTRICT pDst,
+                                              int dstStep, int width, int height,
+                                              unsigned char threshold, unsigned char value);
+    static bool ThresholdGreater_Val_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc,
+                                            int srcStep, unsigned char* PICTOREL_RESTRICT pDst,
+                                            int dstStep, int width, int height,
+                                            unsigned char threshold, unsigned char value);
+    static bool ThresholdLess_Val_8u_C1IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                          int width, int height, unsigned char threshold,
+                                          unsigned char value);
+    static bool ThresholdLessEq_Val_8u_C1IR(unsigned char* PICTOREL_RESTRICT pSrcDst,
+                                            int srcDstStep, int width, int height,
+                                            unsigned char threshold, unsigned char value);
+    static bool ThresholdEq_Val_8u_C1IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                        int width, int height, unsigned char threshold,
+                                        unsigned char value);
+    static bool ThresholdGreaterEq_Val_8u_C1IR(unsigned char* PICTOREL_RESTRICT pSrcDst,
+                                               int srcDstStep, int width, int height,
+                                               unsigned char threshold, unsigned char value);
+    static bool ThresholdGreater_Val_8u_C1IR(unsigned char* PICTOREL_RESTRICT pSrcDst,
+                                             int srcDstStep, int width, int height,
+                                             unsigned char threshold, unsigned char value);
+    static bool ThresholdLess_Val_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                          float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                          int height, float threshold, float value);
+    static bool ThresholdLessEq_Val_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                            float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                            int height, float threshold, float value);
+    static bool ThresholdEq_Val_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                        float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                        int height, float threshold, float value);
+    static bool ThresholdGreaterEq_Val_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                               float* PICTOREL_RESTRICT pDst, int dstStep,
+                                               int width, int height, float threshold, float value);
+    static bool ThresholdGreater_Val_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                             float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                             int height, float threshold, float value);
+    static bool Threshold_GT_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                    float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                    int height, float threshold);
+    static bool Threshold_GT_32f_C1I(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                     int height, float threshold);
+    static bool Threshold_LT_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                    float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                    int height, float threshold);
+    static bool Threshold_LT_32f_C1I(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                     int height, float threshold);
+    static bool Threshold_GTVal_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                       int height, float threshold, float value);
+    static bool Threshold_GTVal_32f_C1I(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                        int height, float threshold, float value);
+    static bool Threshold_LTVal_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                       int height, float threshold, float value);
+    static bool Threshold_LTVal_32f_C1I(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                        int height, float threshold, float value);
+    static bool Threshold_GTVal_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                                       int width, int height, unsigned short threshold,
+                                       unsigned short value);
+    static bool Threshold_LTValGTVal_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                             float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                             int height, float thresholdLT, float valueLT,
+                                             float thresholdGT, float valueGT);
+    static bool Threshold_LTValGTVal_32f_C1IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                              int width, int height, float thresholdLT,
+                                              float valueLT, float thresholdGT, float valueGT);
+    static bool Threshold_LTValGTVal_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                             float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                             int height, const float* thresholdLT,
+                                             const float* valueLT, const float* thresholdGT,
+                                             const float* valueGT);
+    static bool Threshold_LTValGTVal_32f_C3IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                              int width, int height, const float* thresholdLT,
+                                              const float* valueLT, const float* thresholdGT,
+                                              const float* valueGT);
 
     // ---- alpha composition -------------------------------------------------------
+    // AlphaComp_8u_AC4: A over B by ATOP with the alphas of the pixels; each
+    // colour channel becomes round(aB * (A * aA + B * (255 - aA)) / 255^2) and
+    // the alpha channel aB. AlphaCompC_8u_C3R: min(255, round((A * alpha1 +
+    // B * alpha2) / 255)) per channel; its destination may be one of the
+    // sources (same pointer and step). Steps below 1 or shorter than a row
+    // are refused.
+    static bool AlphaComp_8u_AC4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                 const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                 unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                 int height);
+    static bool AlphaCompC_8u_C3R(const unsigned char* pSrc1, int src1Step, unsigned char alpha1,
+                                  const unsigned char* pSrc2, int src2Step, unsigned char alpha2,
+                                  unsigned char* pDst, int dstStep, int width, int height);
 
     // ---- statistics --------------------------------------------------------------
 
