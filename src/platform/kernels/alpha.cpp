@@ -52,20 +52,13 @@ template <int C, class Row>
 IppStatus compose(const Ipp8u* pSrc1, int src1Step, const Ipp8u* pSrc2, int src2Step, Ipp8u* pDst,
                   int dstStep, IppiSize roi, bool ruleOk, Row row)
 {
-    if (pSrc1 == nullptr || pSrc2 == nullptr || pDst == nullptr) return ippStsNullPtrErr;
-    if (!sizeOk(roi)) return ippStsSizeErr;
-    if (!stepOk(src1Step, roi.width, C) || !stepOk(src2Step, roi.width, C) ||
-        !stepOk(dstStep, roi.width, C))
-        return ippStsStepErr;
+    if (const IppStatus s = checkTwoSources(pSrc1, src1Step, pSrc2, src2Step, pDst, dstStep, roi, C, C);
+        s != ippStsNoErr)
+        return s;
     if (!ruleOk) return ippStsNotSupportedModeErr;
-    const std::int64_t bytes = rowBytes(roi.width, C);
-    const std::int64_t all = static_cast<std::int64_t>(roi.width) * roi.height;
-    const bool merge = src1Step == bytes && src2Step == bytes && dstStep == bytes &&
-                       all <= std::numeric_limits<std::ptrdiff_t>::max() / 4;
-    const int rows = merge ? 1 : roi.height;
-    const std::ptrdiff_t pixels = merge ? static_cast<std::ptrdiff_t>(all) : roi.width;
-    for (int r = 0; r < rows; ++r)
-        row(rowAt(pSrc1, src1Step, r), rowAt(pSrc2, src2Step, r), rowAt(pDst, dstStep, r), pixels);
+    const PixelRuns runs = pixelRuns(roi, ImageRows{src1Step, C}, ImageRows{src2Step, C}, ImageRows{dstStep, C});
+    for (int r = 0; r < runs.count; ++r)
+        row(rowAt(pSrc1, src1Step, r), rowAt(pSrc2, src2Step, r), rowAt(pDst, dstStep, r), runs.pixels);
     return ippStsNoErr;
 }
 

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "platform/kernels/arithmetic_rows.h"
+#include "platform/kernels/channel_pattern.h"
 #include "platform/threshold.h"
 
 namespace PICTOREL_ISA_NAMESPACE {
@@ -57,18 +58,6 @@ void inverseRun(const T* __restrict s, T* __restrict d, std::ptrdiff_t n, T leve
     }
 }
 
-// Per-channel constants repeated over a block of pixels; element i of a
-// block-aligned run meets element i of the block.
-template <class T, int C>
-struct ChannelBlock {
-    static constexpr std::ptrdiff_t kLength = 256 * C;
-    T data[kLength];
-    explicit ChannelBlock(const T* value) noexcept
-    {
-        for (std::ptrdiff_t i = 0; i < kLength; ++i) data[i] = value[i % C];
-    }
-};
-
 // d[i] = rule(s[i], p[i]...) for n elements.
 template <class T, class Rule, class... P>
 void thresholdRun(const T* __restrict s, T* __restrict d, std::ptrdiff_t n, Rule rule, P... p)
@@ -83,30 +72,24 @@ void thresholdRows(const T* pSrc, int srcStep, T* pDst, int dstStep, IppiSize ro
                    const A*... channelValues)
 {
     constexpr int pixelBytes = static_cast<int>(sizeof(T)) * C;
-    // Dense rows run as one.
-    const std::int64_t bytes = rowBytes(roi.width, pixelBytes);
-    const std::int64_t all = static_cast<std::int64_t>(roi.width) * roi.height * C;
-    const bool merge = srcStep == bytes && dstStep == bytes &&
-                       all <= std::numeric_limits<std::ptrdiff_t>::max() / 4;
-    const int rows = merge ? 1 : roi.height;
-    const std::ptrdiff_t n = merge ? static_cast<std::ptrdiff_t>(all)
-                                   : static_cast<std::ptrdiff_t>(roi.width) * C;
+    const PixelRuns runs = pixelRuns(roi, ImageRows{srcStep, pixelBytes}, ImageRows{dstStep, pixelBytes});
+    const std::ptrdiff_t n = runs.pixels * C;
     if constexpr (C == 1) {
-        for (int r = 0; r < rows; ++r)
+        for (int r = 0; r < runs.count; ++r)
             thresholdRun(rowAt(pSrc, srcStep, r), rowAt(pDst, dstStep, r), n, rule,
                          Broadcast<T>{channelValues[0]}...);
     } else {
-        const std::tuple<ChannelBlock<A, C>...> blocks{ChannelBlock<A, C>(channelValues)...};
-        constexpr std::ptrdiff_t kLength = ChannelBlock<T, C>::kLength;
-        for (int r = 0; r < rows; ++r) {
+        // One pattern per parameter; the blocks of the first pattern step
+        // through the row, the others are read at the same offsets.
+        const std::tuple<ChannelPattern<A, C>...> patterns{ChannelPattern<A, C>(channelValues)...};
+        for (int r = 0; r < runs.count; ++r) {
             const T* s = rowAt(pSrc, srcStep, r);
             T* d = rowAt(pDst, dstStep, r);
-            for (std::ptrdiff_t o = 0; o < n; o += kLength) {
-                const std::ptrdiff_t count = n - o < kLength ? n - o : kLength;
-                std::apply([&](const auto&... block) {
-                    thresholdRun(s + o, d + o, count, rule, static_cast<const T*>(block.data)...);
-                }, blocks);
-            }
+            std::get<0>(patterns).forEachBlock(n, [&](std::ptrdiff_t o, std::ptrdiff_t count, const T*) {
+                std::apply([&](const auto&... pattern) {
+                    thresholdRun(s + o, d + o, count, rule, static_cast<const T*>(pattern.data)...);
+                }, patterns);
+            });
         }
     }
 }
