@@ -1,6 +1,7 @@
 // Work-buffer query of the square-pixel resize.
 #include "platform/resample.h"
 
+#include <atomic>
 #include <limits>
 
 #include "platform/resample_core.h"
@@ -20,3 +21,14 @@ IppStatus ippiResizeGetBufSize(IppiRect srcROI, IppiRect dstROI, int nChannel, i
     *pBufferSize = static_cast<int>(l.total);
     return ippStsNoErr;
 }
+
+namespace pictorel::platform::testing {
+
+namespace {
+std::atomic<bool> g_areaShortcuts{true};
+}
+
+void setAreaShortcuts(bool enabled) noexcept { g_areaShortcuts.store(enabled, std::memory_order_relaxed); }
+bool areaShortcuts() noexcept { return g_areaShortcuts.load(std::memory_order_relaxed); }
+
+}  // namespace pictorel::platform::testing

@@ -66,3 +66,12 @@ PICTOREL_DECLARE_RESIZE_SQR_PIXEL(Ipp16u, 16u_C1R);
 PICTOREL_DECLARE_RESIZE_SQR_PIXEL(Ipp32f, 32f_C1R);
 
 #undef PICTOREL_DECLARE_RESIZE_SQR_PIXEL
+
+namespace pictorel::platform::testing {
+
+// Area averages at the integer ratios 2:1, 3:1 and 4:1 take a shortcut of
+// uniform-weight sums; tests turn it off to compare it with the general path.
+void setAreaShortcuts(bool enabled) noexcept;
+bool areaShortcuts() noexcept;
+
+}  // namespace pictorel::platform::testing

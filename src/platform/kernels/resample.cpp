@@ -45,23 +45,27 @@ IppStatus resizeSqrPixel(const T* pSrc, IppiSize srcSize, int srcStep, IppiRect 
     if (!std::isfinite(xShift) || !std::isfinite(yShift)) return ippStsBadArgErr;
 
     const BufferLayout l = bufferLayout(srcRoi.width, dstRoi.width, dstRoi.height, C, m.kernel);
-    Ipp8u* base = reinterpret_cast<Ipp8u*>((reinterpret_cast<std::uintptr_t>(pBuffer) + 63) &
-                                           ~static_cast<std::uintptr_t>(63));
-    auto* xe = reinterpret_cast<AxisEntry*>(base);
-    auto* xcov = reinterpret_cast<float*>(base + l.xCoverage);
-    auto* ye = reinterpret_cast<AxisEntry*>(base + l.yEntries);
-    auto* ycov = reinterpret_cast<float*>(base + l.yCoverage);
-    auto* converted = reinterpret_cast<float*>(base + l.sourceRow);
-    auto* rows = reinterpret_cast<float*>(base + l.rows);
-
-    const AxisSpan ax = buildAxis(m, xFactor, xShift, sx0, sx1, dstRoi.x, dstRoi.width, C, xe, xcov);
-    const AxisSpan ay = buildAxis(m, yFactor, yShift, sy0, sy1, dstRoi.y, dstRoi.height, 1, ye, ycov);
+    const Workspace ws = workspaceIn(pBuffer, l, dstRoi.width, dstRoi.height);
+    const AxisSpan ax = buildAxis(m, xFactor, xShift, sx0, sx1, dstRoi.x, dstRoi.width, C, ws.x, ws.xCoverage);
+    const AxisSpan ay = buildAxis(m, yFactor, yShift, sy0, sy1, dstRoi.y, dstRoi.height, 1, ws.y, ws.yCoverage);
     if (ax.count == 0 || ay.count == 0) return ippStsNoErr;
     const T* srcCorner = rowAt(pSrc, srcStep, sy0) + static_cast<std::ptrdiff_t>(sx0) * C;
     T* dstCorner = rowAt(pDst, dstStep, ay.first) + static_cast<std::ptrdiff_t>(ax.first) * C;
-    resampleSeparable<T, C>(m.kernel, m.smoothEdge, srcCorner, srcStep, dstCorner, dstStep, xe, xcov,
-                            ax, ye, ycov, ay, converted, rows,
-                            static_cast<std::ptrdiff_t>(l.rowStride / 4));
+    int nx = 0, ny = 0;
+    std::int64_t firstX = 0, firstY = 0;
+    if (m.kernel == Kernel::Super && testing::areaShortcuts() && integerRatio(xFactor, xShift, nx, firstX) &&
+        integerRatio(yFactor, yShift, ny, firstY) && nx == ny) {
+        const auto run = [&](auto ratio) {
+            areaIntegerRatio<T, C, decltype(ratio)::value>(m.smoothEdge, srcCorner, srcStep, sx1 - sx0, sy1 - sy0,
+                                                           firstX - sx0, firstY - sy0, dstCorner, dstStep,
+                                                           ws.xCoverage, ax, ws.yCoverage, ay, ws.rows);
+        };
+        if (nx == 2) run(std::integral_constant<int, 2>{});
+        else if (nx == 3) run(std::integral_constant<int, 3>{});
+        else run(std::integral_constant<int, 4>{});
+        return ippStsNoErr;
+    }
+    resampleSeparable<T, C>(m, srcCorner, srcStep, sx1 - sx0, dstCorner, dstStep, ws, ax, ay);
     return ippStsNoErr;
 }
 
