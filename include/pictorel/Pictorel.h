@@ -788,6 +788,37 @@ public:
     // ---- rotation and perspective warping ----------------------------------------
 
     // ---- mirror, remap, transpose and channel swap -------------------------------
+    // In-place mirrors. flipCode: bits 0 and 1 both set mirrors about both axes
+    // (a rotation by 180 degrees), otherwise bit 0 set reverses the order of
+    // the rows, otherwise each row is reversed; no other bit is read. Reversing
+    // a single row or column is refused (false, image unchanged), as is a width
+    // or height below 1. The AC4 forms mirror the three colour channels and
+    // leave each pixel's alpha where it was.
+    static bool Mirror_16u_C1I(unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                               int height, int flipCode);
+    static bool Mirror_8u_C3I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                              int height, int flipCode);
+    static bool Mirror_8u_C4I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                              int height, int flipCode);
+    static bool MirrorHorizontal_8u_C3I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                        int width, int height);
+    static bool MirrorHorizontal_8u_AC4IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                          int width, int height);
+    static bool MirrorVertical_8u_AC4IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                        int width, int height);
+    static bool MirrorBoth_8u_AC4IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                    int width, int height);
+    // Transposes a width x height source into a destination of height columns
+    // and width rows. With pDst equal to pSrc and equal steps it transposes in
+    // place, for a square region only.
+    static bool Transpose_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, int width,
+                                  int height);
+    // Channel k of every pixel becomes the pixel's old channel dstOrder[k]
+    // (four entries for C4, three for C3, each in 0 .. channels - 1).
+    static bool SwapChannels_8u_C4IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                     int height, const int* dstOrder);
+    static bool SwapChannels_8u_C3IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                     int height, const int* dstOrder);
 
     // ---- packed spectra and image windows ----------------------------------------
 
