@@ -161,6 +161,8 @@ struct ScaleDown {
 // Scale factor above Bits: |v| / 2^sf <= 1/2, which rounds to 0 (ties to even).
 template <class T, class W>
 struct ScaleToZero {
+    constexpr ScaleToZero() noexcept = default;
+    explicit constexpr ScaleToZero(int) noexcept {}
     constexpr T operator()(W) const noexcept { return T(0); }
 };
 
