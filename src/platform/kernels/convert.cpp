@@ -3,25 +3,23 @@
 #include "platform/kernels/kernel.h"
 
 #include "platform/convert.h"
-#include "platform/saturate.h"
+#include "platform/kernels/convert_rows.h"
 
 namespace PICTOREL_ISA_NAMESPACE {
 namespace {
 
 using namespace pictorel::platform;
 
-// Exact: a wider integer, or a float (every 8u and 16u value is a float).
+// The row kernels (kernels/convert_rows.h, shared with the vector
+// conversions): exact widening, or rounding to nearest with saturation.
 template <class TD>
 struct Widen {
     template <class TS>
-    TD operator()(TS v) const noexcept { return static_cast<TD>(v); }
+    void operator()(const TS* s, TD* d, std::ptrdiff_t n) const noexcept { widenRow(s, d, n); }
 };
-
-// Saturated to the target's range (NaN gives 0), then rounded to nearest
-// with ties to even.
 template <class TD>
 struct RoundNear {
-    TD operator()(Ipp32f v) const noexcept { return roundSaturateFloat<TD>(v); }
+    void operator()(const Ipp32f* s, TD* d, std::ptrdiff_t n) const noexcept { roundRow(s, d, n, 1.0f); }
 };
 
 // `modeStatus` is the status of the conversion's setting (a rounding mode
@@ -36,11 +34,7 @@ IppStatus convertImage(const TS* pSrc, int srcStep, TD* pDst, int dstStep, IppiS
         return st;
     if (modeStatus != ippStsNoErr) return modeStatus;
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(roi.width) * Channels;
-    for (int y = 0; y < roi.height; ++y) {
-        const TS* __restrict s = rowAt(pSrc, srcStep, y);
-        TD* __restrict d = rowAt(pDst, dstStep, y);
-        for (std::ptrdiff_t i = 0; i < n; ++i) d[i] = op(s[i]);
-    }
+    for (int y = 0; y < roi.height; ++y) op(rowAt(pSrc, srcStep, y), rowAt(pDst, dstStep, y), n);
     return ippStsNoErr;
 }
 

@@ -1,6 +1,7 @@
 // Vector conversions between element types.
 #include "platform/kernels/kernel.h"
 
+#include "platform/kernels/convert_rows.h"
 #include "platform/saturate.h"
 #include "platform/vector_convert.h"
 
@@ -12,9 +13,9 @@ using namespace pictorel::platform;
 template <class TS, class TD>
 IppStatus toFloat(const TS* __restrict pSrc, TD* __restrict pDst, int len)
 {
-    if (pSrc == nullptr || pDst == nullptr) return ippStsNullPtrErr;
-    if (len < 1) return ippStsSizeErr;
-    for (int i = 0; i < len; ++i) pDst[i] = static_cast<TD>(pSrc[i]);
+    if (pSrc == nullptr) return ippStsNullPtrErr;
+    if (const IppStatus st = checkVector(pDst, len); st != ippStsNoErr) return st;
+    widenRow(pSrc, pDst, len);
     return ippStsNoErr;
 }
 
@@ -26,18 +27,17 @@ IppStatus toFloat(const TS* __restrict pSrc, TD* __restrict pDst, int len)
 template <class TD>
 IppStatus fromFloat(const Ipp32f* __restrict pSrc, TD* __restrict pDst, int len, IppRoundMode rnd, int sf)
 {
-    if (pSrc == nullptr || pDst == nullptr) return ippStsNullPtrErr;
-    if (len < 1) return ippStsSizeErr;
+    if (pSrc == nullptr) return ippStsNullPtrErr;
+    if (const IppStatus st = checkVector(pDst, len); st != ippStsNoErr) return st;
     if (rnd != ippRndNear) return ippStsBadArgErr;
     if constexpr (sizeof(TD) <= 2) {
         if (sf >= -126 && sf <= 126) {
             const float factor = static_cast<float>(floatScale(sf));
-            for (int i = 0; i < len; ++i) pDst[i] = roundSaturateIn<TD, float>(pSrc[i] * factor);
+            roundRow(pSrc, pDst, len, factor);
             return ippStsNoErr;
         }
     }
-    const double factor = floatScale(sf);
-    for (int i = 0; i < len; ++i) pDst[i] = roundSaturate<TD>(static_cast<double>(pSrc[i]) * factor);
+    roundRowDouble(pSrc, pDst, len, floatScale(sf));
     return ippStsNoErr;
 }
 
