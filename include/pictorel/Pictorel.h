@@ -741,8 +741,178 @@ public:
     // ---- lookup tables -----------------------------------------------------------
 
     // ---- linear and fixed-mask filters -------------------------------------------
+    // Filters read the source pixels that the kernel or mask covers around the
+    // region: the caller provides them. A kernel of kernelWidth x kernelHeight
+    // coefficients (row by row) is applied rotated by half a turn: the
+    // destination pixel (x, y) is the sum of pKernel[j * kernelWidth + i] *
+    // src(x + anchorX - i, y + anchorY - j), per channel, so the source reaches
+    // kernelWidth - 1 - anchorX columns left, anchorX right, kernelHeight - 1 -
+    // anchorY rows above and anchorY below. Int kernels: the exact sum divided
+    // by divisor (not 0), rounded to nearest, ties to even, and saturated.
+    // Float kernels: the sum in float in storage order; integer images round it
+    // to nearest, ties to even, and saturate. The source step must hold width +
+    // kernelWidth - 1 pixels.
+    static bool Filter_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                             unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                             const int* pKernel, int kernelWidth, int kernelHeight, int anchorX,
+                             int anchorY, int divisor);
+    static bool Filter_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                             unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                             const int* pKernel, int kernelWidth, int kernelHeight, int anchorX,
+                             int anchorY, int divisor);
+    static bool Filter_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                             unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                             const int* pKernel, int kernelWidth, int kernelHeight, int anchorX,
+                             int anchorY, int divisor);
+    static bool Filter_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                              unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                              int height, const int* pKernel, int kernelWidth, int kernelHeight,
+                              int anchorX, int anchorY, int divisor);
+    static bool Filter_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                              float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                              const float* pKernel, int kernelWidth, int kernelHeight, int anchorX,
+                              int anchorY);
+    static bool Filter_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                              float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                              const float* pKernel, int kernelWidth, int kernelHeight, int anchorX,
+                              int anchorY);
+    static bool Filter_32f_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                 unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                 int height, const float* pKernel, int kernelWidth, int kernelHeight,
+                                 int anchorX, int anchorY);
+    static bool Filter_32f_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                 unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                 int height, const float* pKernel, int kernelWidth, int kernelHeight,
+                                 int anchorX, int anchorY);
+    static bool Filter_32f_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                 unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                 int height, const float* pKernel, int kernelWidth, int kernelHeight,
+                                 int anchorX, int anchorY);
+    static bool Filter_32f_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                  int height, const float* pKernel, int kernelWidth, int kernelHeight,
+                                  int anchorX, int anchorY);
+    // Fixed masks, centred on the pixel, reading one pixel of margin on every
+    // side (3x3) or two (5x5): Laplace (-1 around 8; 5x5 the classic
+    // second-derivative table), Hipass (the 3x3 Laplace; 5x5 -1 around 24),
+    // Lowpass (box average, per channel), Gauss (1 2 1 and 1 4 6 4 1 outer
+    // products over 16 and 256), SobelCross (second cross derivative). The
+    // source step must hold width + 2 or width + 4 pixels.
+    static bool FilterLaplace3x3_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                         int height);
+    static bool FilterLaplace5x5_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                         int height);
+    static bool FilterHipass3x3_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                        float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                        int height);
+    static bool FilterHipass5x5_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                        float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                        int height);
+    static bool FilterLowpass3x3_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                                         int width, int height);
+    static bool FilterLowpass5x5_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                                         int width, int height);
+    static bool FilterLowpass3x3_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                        unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                        int height);
+    static bool FilterLowpass5x5_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                        unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                        int height);
+    static bool FilterLowpass3x3_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                         int height);
+    static bool FilterLowpass5x5_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                         int height);
+    static bool FilterLowpass3x3_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                         int height);
+    static bool FilterLowpass5x5_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                         int height);
+    static bool FilterGauss3x3_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                       int height);
+    static bool FilterGauss5x5_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                       int height);
+    static bool FilterSobelCross3x3_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                            float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                            int height);
+    static bool FilterSobelCross5x5_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                            float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                            int height);
+    // Work-buffer sizes in bytes of the bordered filters below, for a region of
+    // width x height pixels (and the Gaussian's kernelSize).
+    static bool FilterGaussGetBufferSize_32f_C1(int width, int height, int kernelSize, int* pBufferSize);
+    static bool FilterLaplacianGetBufferSize3x3_32f_C1R(int width, int height, int* pBufferSize);
+    static bool FilterLaplacianGetBufferSize5x5_32f_C1R(int width, int height, int* pBufferSize);
+    static bool FilterLowpassGetBufferSize3x3_32f_C1R(int width, int height, int* pBufferSize);
+    static bool FilterLowpassGetBufferSize5x5_32f_C1R(int width, int height, int* pBufferSize);
+    static bool FilterSobelNegVertGetBufferSize3x3_32f_C1R(int width, int height, int* pBufferSize);
+    static bool FilterSobelNegVertGetBufferSize5x5_32f_C1R(int width, int height, int* pBufferSize);
+    static bool FilterSobelVertGetBufferSize3x3_32f_C1R(int width, int height, int* pBufferSize);
+    static bool FilterSobelVertGetBufferSize5x5_32f_C1R(int width, int height, int* pBufferSize);
+    static bool FilterSobelHorizGetBufferSize3x3_32f_C1R(int width, int height, int* pBufferSize);
+    static bool FilterSobelHorizGetBufferSize5x5_32f_C1R(int width, int height, int* pBufferSize);
 
     // ---- bordered filters and edge detection -------------------------------------
+    // One-channel float filters that read nothing outside the region: the
+    // neighbours outside take the nearest edge pixel (or borderValue, for the
+    // BorderConst forms). pBuffer holds at least the bytes that the matching
+    // query above reports for the same width (and mask or kernel size).
+    // Laplacian: the sum of the Sobel second derivatives (3x3 2 0 2 / 0 -8 0 /
+    // 2 0 2); Lowpass: box average; SobelHoriz: the derivative down the rows
+    // (row below minus row above); SobelNegVert: the derivative along the row
+    // (right minus left); SobelVert: its negative. Gauss: kernelSize taps (odd,
+    // at least 3) of exp(-k^2 / (2 sigma^2)), normalised, applied separably;
+    // sigma must be finite and above 0.
+    static bool FilterLaplacianBorder3x3_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                                 float* PICTOREL_RESTRICT pDst, int dstStep,
+                                                 int width, int height, unsigned char* pBuffer);
+    static bool FilterLaplacianBorder5x5_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                                 float* PICTOREL_RESTRICT pDst, int dstStep,
+                                                 int width, int height, unsigned char* pBuffer);
+    static bool FilterLowpassBorder3x3_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                               float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                               int height, unsigned char* pBuffer);
+    static bool FilterLowpassBorder5x5_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                               float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                               int height, unsigned char* pBuffer);
+    static bool FilterSobelHorizBorder3x3_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                                  float* PICTOREL_RESTRICT pDst, int dstStep,
+                                                  int width, int height, unsigned char* pBuffer);
+    static bool FilterSobelHorizBorder5x5_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                                  float* PICTOREL_RESTRICT pDst, int dstStep,
+                                                  int width, int height, unsigned char* pBuffer);
+    static bool FilterSobelVertBorder3x3_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                                 float* PICTOREL_RESTRICT pDst, int dstStep,
+                                                 int width, int height, unsigned char* pBuffer);
+    static bool FilterSobelVertBorder5x5_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                                 float* PICTOREL_RESTRICT pDst, int dstStep,
+                                                 int width, int height, unsigned char* pBuffer);
+    static bool FilterSobelNegVertBorder3x3_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                                    float* PICTOREL_RESTRICT pDst, int dstStep,
+                                                    int width, int height, unsigned char* pBuffer);
+    static bool FilterSobelNegVertBorder5x5_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                                    float* PICTOREL_RESTRICT pDst, int dstStep,
+                                                    int width, int height, unsigned char* pBuffer);
+    static bool FilterLowpassBorderConst3x3_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                                    float* PICTOREL_RESTRICT pDst, int dstStep,
+                                                    int width, int height, float borderValue,
+                                                    unsigned char* pBuffer);
+    static bool FilterLowpassBorderConst5x5_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                                    float* PICTOREL_RESTRICT pDst, int dstStep,
+                                                    int width, int height, float borderValue,
+                                                    unsigned char* pBuffer);
+    static bool FilterGaussBorder_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                          float* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                          int height, int kernelSize, float sigma,
+                                          unsigned char* pBuffer);
 
     // ---- morphology and flood fill -----------------------------------------------
 
