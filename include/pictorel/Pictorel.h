@@ -562,6 +562,29 @@ public:
                              int height);
 
     // ---- elementary functions and product accumulation -------------------------
+    // e^x, square root, natural logarithm and absolute value of 32f pixels
+    // (every channel alike), evaluated in double and rounded once: the error
+    // is below 1 ulp, and the square root is the IEEE one. Exp overflows to
+    // +inf and underflows to 0. Ln of +-0 gives -inf and of a negative value
+    // NaN, Sqrt of a negative value NaN: every pixel is still written and
+    // the member returns false. Abs clears the sign bit (-0 gives +0).
+    static bool Exp_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep, float* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height);
+    static bool Abs_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep, float* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height);
+    static bool Abs_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep, float* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height);
+    static bool Sqrt_32f_C1I(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool Ln_32f_C1I(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool Abs_32f_C1I(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool Abs_32f_C3I(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    // Adds pSrc1 * pSrc2 to each pixel of pSrcDst: (float)(d + a * b) with
+    // the sum taken in double. The source steps must be even and the
+    // accumulator's a multiple of 4 (else false, nothing written).
+    static bool AddProduct_16u32f_C1I(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                      const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                      float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                      int height);
 
     // ---- bitwise logic -----------------------------------------------------------
 

@@ -273,6 +273,42 @@ public:
                                 float* PICTOREL_RESTRICT pSrcDst, int len);
     static bool AddProduct_32f(const float* pSrc1, const float* pSrc2, float* pSrcDst, int len);
 
+    // ---- elementary functions ----
+    //
+    // Every 32f function is evaluated in double and rounded once (error below
+    // 1 ulp); Exp_64f and Ln_64f are within 1 ulp, Sqrt_64f is the IEEE root
+    // and SinCos_64f_A50 is within 2^-50 relative. Exp overflows to +inf. Ln
+    // of +-0 gives -inf and of a negative value NaN, Sqrt of a negative value
+    // NaN: every element is written and the member returns false. Abs clears
+    // the sign bit; Floor keeps -0, infinities and NaN. Atan2 gives the angle
+    // of the point (pSrc2[i], pSrc1[i]) in [-pi, pi], with C's atan2 values
+    // for zeros and infinities; Magnitude and Hypot give sqrt(a^2 + b^2)
+    // (+inf when either is infinite). SinCos writes sines to pDst1 and
+    // cosines to pDst2; SinCos_64f_A50 and Floor_32f accept a destination
+    // that is the source.
+    static bool Exp_32f(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst, int len);
+    static bool Exp_32f_I(float* PICTOREL_RESTRICT pSrcDst, int len);
+    static bool Exp_64f(const double* PICTOREL_RESTRICT pSrc, double* PICTOREL_RESTRICT pDst, int len);
+    static bool Exp_64f_I(double* PICTOREL_RESTRICT pSrcDst, int len);
+    static bool Ln_64f(const double* PICTOREL_RESTRICT pSrc, double* PICTOREL_RESTRICT pDst, int len);
+    static bool Ln_64f_I(double* PICTOREL_RESTRICT pSrcDst, int len);
+    static bool Sqrt_64f(const double* PICTOREL_RESTRICT pSrc, double* PICTOREL_RESTRICT pDst, int len);
+    static bool Sqrt_64f_I(double* PICTOREL_RESTRICT pSrcDst, int len);
+    static bool Abs_32f(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst, int len);
+    static bool Abs_32f_I(float* PICTOREL_RESTRICT pSrcDst, int len);
+    static bool Magnitude_32f(const float* PICTOREL_RESTRICT pSrcRe, const float* PICTOREL_RESTRICT pSrcIm,
+                              float* PICTOREL_RESTRICT pDst, int len);
+    static bool Sin_32f_A11(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst, int len);
+    static bool Cos_32f_A11(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst, int len);
+    static bool SinCos_32f_A11(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst1,
+                               float* PICTOREL_RESTRICT pDst2, int len);
+    static bool SinCos_64f_A50(const double* pSrc, double* pDst1, double* pDst2, int len);
+    static bool Atan2_32f_A24(const float* PICTOREL_RESTRICT pSrc1, const float* PICTOREL_RESTRICT pSrc2,
+                              float* PICTOREL_RESTRICT pDst, int len);
+    static bool Hypot_32f_A24(const float* PICTOREL_RESTRICT pSrc1, const float* PICTOREL_RESTRICT pSrc2,
+                              float* PICTOREL_RESTRICT pDst, int len);
+    static bool Floor_32f(float* pSrc, float* pDst, int len);
+
 protected:
     SignalProcessingWrapper(const SignalProcessingWrapper&);
     ~SignalProcessingWrapper();
