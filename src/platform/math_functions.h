@@ -345,6 +345,7 @@ inline void sinCosMedium(double x, double& s, double& c) noexcept
     s = (r.quadrant & 2) ? -vs : vs;
     c = ((r.quadrant + 1) & 2) ? -vc : vc;
     const bool finite = abs(x) < kInf;
+    s = x == 0.0 ? x : s;  // sin(-0) = -0
     s = finite ? s : x - x;
     c = finite ? c : x - x;
 }
