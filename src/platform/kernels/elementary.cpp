@@ -108,8 +108,7 @@ IppStatus imageFunction(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstSt
 {
     const IppStatus status = checkImages(pSrc, srcStep, pDst, dstStep, roi, 4 * C, 4 * C);
     if (status != ippStsNoErr) return status;
-    return applyRows(pSrc, srcStep, pDst, dstStep, static_cast<std::ptrdiff_t>(roi.width) * C, roi.height,
-                     [&](const Ipp32f* s, Ipp32f* d, std::ptrdiff_t n) { return row(s, d, n); });
+    return applyRows<C>(pSrc, srcStep, pDst, dstStep, roi, row);
 }
 
 template <class T, class Row>
@@ -156,16 +155,12 @@ IppStatus ippiAbs_32f_C3R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dst
 IppStatus ippiAddProduct_16u32f_C1IR(const Ipp16u* pSrc1, int src1Step, const Ipp16u* pSrc2, int src2Step,
                                      Ipp32f* pSrcDst, int srcDstStep, IppiSize roi)
 {
-    if (pSrc1 == nullptr || pSrc2 == nullptr || pSrcDst == nullptr) return ippStsNullPtrErr;
-    if (!sizeOk(roi)) return ippStsSizeErr;
-    if (!stepOk(src1Step, roi.width, 2) || !stepOk(src2Step, roi.width, 2) || !stepOk(srcDstStep, roi.width, 4))
-        return ippStsStepErr;
+    const IppStatus status = checkTwoSources(pSrc1, src1Step, pSrc2, src2Step, pSrcDst, srcDstStep, roi, 2, 4);
+    if (status != ippStsNoErr) return status;
     if ((src1Step % 2) != 0 || (src2Step % 2) != 0 || (srcDstStep % 4) != 0) return ippStsNotEvenStepErr;
-    const std::ptrdiff_t w = roi.width;
-    const bool dense = src1Step == 2 * w && src2Step == 2 * w && srcDstStep == 4 * w;
-    const std::ptrdiff_t n = dense ? w * roi.height : w;
-    const int rows = dense ? 1 : roi.height;
-    for (int r = 0; r < rows; ++r) {
+    const PixelRuns runs = pixelRuns(roi, ImageRows{src1Step, 2}, ImageRows{src2Step, 2}, ImageRows{srcDstStep, 4});
+    const std::ptrdiff_t n = runs.pixels;
+    for (int r = 0; r < runs.count; ++r) {
         const Ipp16u* __restrict a = rowAt(pSrc1, src1Step, r);
         const Ipp16u* __restrict b = rowAt(pSrc2, src2Step, r);
         Ipp32f* __restrict d = rowAt(pSrcDst, srcDstStep, r);

@@ -3,7 +3,7 @@
 // rows with applyRows (dense rows merged into one run); a vector primitive
 // calls the same row function once on the whole vector.
 //
-// A row function is called as row(src, dst, n) (or row(src1, src2, dst, n))
+// A row function is called as row(src, dst, n)
 // and returns a status: 0, or a warning it found in that row. The drivers
 // run every row and report the first row's warning, so the first offender
 // in raster order decides.
@@ -20,43 +20,16 @@
 namespace pictorel::platform {
 namespace {
 
-// Runs row(srcRow, dstRow, n) over the rows of a checked region of
-// `elementsPerRow` elements a row.
-template <class TS, class TD, class Row>
-IppStatus applyRows(const TS* pSrc, int srcStep, TD* pDst, int dstStep, std::ptrdiff_t elementsPerRow,
-                    int height, Row&& row)
+// Runs row(srcRow, dstRow, n) over the runs of a checked region of pixels
+// of `Channels` elements (pixelRuns: one run per row, or one for dense rows).
+template <int Channels, class TS, class TD, class Row>
+IppStatus applyRows(const TS* pSrc, int srcStep, TD* pDst, int dstStep, IppiSize roi, Row&& row)
 {
-    std::ptrdiff_t n = elementsPerRow;
-    int rows = height;
-    if (srcStep == static_cast<std::int64_t>(n) * static_cast<std::int64_t>(sizeof(TS)) &&
-        dstStep == static_cast<std::int64_t>(n) * static_cast<std::int64_t>(sizeof(TD))) {
-        n *= rows;
-        rows = 1;
-    }
+    const PixelRuns runs = pixelRuns(roi, ImageRows{srcStep, static_cast<int>(sizeof(TS)) * Channels},
+                                     ImageRows{dstStep, static_cast<int>(sizeof(TD)) * Channels});
     IppStatus first = ippStsNoErr;
-    for (int r = 0; r < rows; ++r) {
-        const IppStatus s = row(rowAt(pSrc, srcStep, r), rowAt(pDst, dstStep, r), n);
-        if (first == ippStsNoErr) first = s;
-    }
-    return first;
-}
-
-// The same with two sources.
-template <class TS1, class TS2, class TD, class Row>
-IppStatus applyRows2(const TS1* pSrc1, int src1Step, const TS2* pSrc2, int src2Step, TD* pDst,
-                     int dstStep, std::ptrdiff_t elementsPerRow, int height, Row&& row)
-{
-    std::ptrdiff_t n = elementsPerRow;
-    int rows = height;
-    if (src1Step == static_cast<std::int64_t>(n) * static_cast<std::int64_t>(sizeof(TS1)) &&
-        src2Step == static_cast<std::int64_t>(n) * static_cast<std::int64_t>(sizeof(TS2)) &&
-        dstStep == static_cast<std::int64_t>(n) * static_cast<std::int64_t>(sizeof(TD))) {
-        n *= rows;
-        rows = 1;
-    }
-    IppStatus first = ippStsNoErr;
-    for (int r = 0; r < rows; ++r) {
-        const IppStatus s = row(rowAt(pSrc1, src1Step, r), rowAt(pSrc2, src2Step, r), rowAt(pDst, dstStep, r), n);
+    for (int r = 0; r < runs.count; ++r) {
+        const IppStatus s = row(rowAt(pSrc, srcStep, r), rowAt(pDst, dstStep, r), runs.pixels * Channels);
         if (first == ippStsNoErr) first = s;
     }
     return first;
