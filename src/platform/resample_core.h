@@ -41,6 +41,10 @@
 #include "platform/saturate.h"
 #include "platform/types.h"
 
+#if defined(PICTOREL_ISA_avx2) || defined(PICTOREL_ISA_avx512)
+#  include <immintrin.h>
+#endif
+
 namespace pictorel::platform::resample {
 namespace {
 
@@ -466,13 +470,25 @@ inline Workspace workspaceIn(Ipp8u* buffer, const BufferLayout& l, int dstWidth,
 
 // ---- Storing ------------------------------------------------------------------
 
+// A resampled value as an element: integers round to nearest (ties to
+// even) and saturate. Every value the core stores for an integer image is a
+// weighted sum of its elements whose weights sum to 1 in absolute value at
+// most 2.25 (the cubics' overshoot squared), or a blend of such a value with
+// an element: finite and far below 2^22 in magnitude, where adding and
+// subtracting 1.5 * 2^23 rounds exactly (as roundSaturateFloat does). The
+// clamp then runs in integers, which vectorises into saturating packs.
 template <class T>
 inline T toElement(float v) noexcept
 {
-    if constexpr (std::is_floating_point_v<T>)
+    if constexpr (std::is_floating_point_v<T>) {
         return static_cast<T>(v);
-    else
-        return roundSaturateFloat<T>(v);
+    } else {
+        static_assert(sizeof(T) <= 2 && std::is_unsigned_v<T>);
+        constexpr float magic = 12582912.0f;  // 1.5 * 2^23
+        constexpr std::int32_t hi = std::numeric_limits<T>::max();
+        const std::int32_t i = static_cast<std::int32_t>((v + magic) - magic);
+        return static_cast<T>(i < 0 ? 0 : (i > hi ? hi : i));
+    }
 }
 
 // Writes pixels [from, to) of C channels from the float values v, each
@@ -744,9 +760,42 @@ inline AreaSum<T> blockSum(const T* const* r, Col col) noexcept
 // Destination pixels [0, count) of C channels, each the mean of the N x N
 // block of source pixels N * j .. of the rows r0.. (only the first N are
 // read).
+#if defined(PICTOREL_ISA_avx2) || defined(PICTOREL_ISA_avx512)
+// 2:1 of four-channel 8u pixels, eight destination pixels at a time: the
+// bytes of each channel of two neighbouring pixels are brought side by side
+// and summed into 16-bit lanes by one multiply-add with ones, the two rows
+// added, and the sums rounded (ties to even) and packed: the integer result
+// of the plain loop. Returns the pixels done.
+inline int areaRowHalf8uC4(const Ipp8u* __restrict r0, const Ipp8u* __restrict r1, Ipp8u* __restrict o,
+                           int count) noexcept
+{
+    const __m256i pairs = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15,  //
+                                           0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i ones8 = _mm256_set1_epi8(1);
+    const __m256i ones16 = _mm256_set1_epi16(1);
+    const auto sum = [&](const Ipp8u* a, const Ipp8u* b) {
+        const __m256i x = _mm256_maddubs_epi16(
+            _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a)), pairs), ones8);
+        const __m256i y = _mm256_maddubs_epi16(
+            _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b)), pairs), ones8);
+        const __m256i s = _mm256_add_epi16(x, y);
+        return _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(s, ones16), _mm256_and_si256(_mm256_srli_epi16(s, 2), ones16)), 2);
+    };
+    int j = 0;
+    for (; j + 8 <= count; j += 8) {
+        const std::ptrdiff_t e = static_cast<std::ptrdiff_t>(j) * 8;
+        const __m256i lo = sum(r0 + e, r1 + e), hi = sum(r0 + e + 32, r1 + e + 32);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + static_cast<std::ptrdiff_t>(j) * 4),
+                            _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8));
+    }
+    return j;
+}
+#endif
+
 template <class T, int C, int N>
-PICTOREL_ROW_LOOP void areaRow(const T* __restrict r0, const T* __restrict r1, const T* __restrict r2,
-                               const T* __restrict r3, T* __restrict o, int count)
+PICTOREL_ROW_LOOP void areaRowPlain(const T* __restrict r0, const T* __restrict r1, const T* __restrict r2,
+                                    const T* __restrict r3, T* __restrict o, int count)
 {
     const T* const r[4] = {r0, r1, r2, r3};
     for (int j = 0; j < count; ++j)
@@ -756,6 +805,20 @@ PICTOREL_ROW_LOOP void areaRow(const T* __restrict r0, const T* __restrict r1, c
                 areaMean<T, N>(blockSum<T, C, N>(r, [e](int q) { return e + static_cast<std::ptrdiff_t>(q) * C; }));
         }
 }
+
+template <class T, int C, int N>
+PICTOREL_ROW_LOOP void areaRow(const T* __restrict r0, const T* __restrict r1, const T* __restrict r2,
+                               const T* __restrict r3, T* __restrict o, int count)
+{
+    int done = 0;
+#if defined(PICTOREL_ISA_avx2) || defined(PICTOREL_ISA_avx512)
+    if constexpr (std::is_same_v<T, Ipp8u> && C == 4 && N == 2) done = areaRowHalf8uC4(r0, r1, o, count);
+#endif
+    const std::ptrdiff_t skip = static_cast<std::ptrdiff_t>(done) * N * C;
+    areaRowPlain<T, C, N>(r0 + skip, r1 + skip, r2 + skip, r3 + skip, o + static_cast<std::ptrdiff_t>(done) * C,
+                          count - done);
+}
+
 
 // The area average where both axes have the same integer ratio N (see
 // integerRatio): each destination pixel is the sum of its N x N source

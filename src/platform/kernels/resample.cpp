@@ -1,6 +1,12 @@
 // The square-pixel resize on the separable resampling pipeline.
 #include "platform/kernels/kernel.h"
 
+// The AVX-512 path runs the resampling loops in 256-bit vectors, as the AVX2
+// path does, with the wider instruction set.
+#if defined(PICTOREL_ISA_avx512)
+#  pragma GCC target("prefer-vector-width=256")
+#endif
+
 #include "platform/resample.h"
 #include "platform/resample_core.h"
 
