@@ -740,20 +740,23 @@ inline float areaValue(AreaSum<T> s) noexcept
     return static_cast<float>(s) * (1.0f / static_cast<float>(N * N));
 }
 
-// The sum of the N x N block of C-channel elements starting at element e
-// of the rows r (columns summed down the rows first, in row order, then the
-// column sums in column order); `col` gives the element offset of column q.
+// The sum of the N x N block of C-channel elements of the rows r: columns
+// summed down the rows first, in row order, then the column sums in column
+// order (for N = 4 in pairs: (c0 + c1) + (c2 + c3)); `col` gives the element
+// offset of column q.
 template <class T, int C, int N, class Col>
 inline AreaSum<T> blockSum(const T* const* r, Col col) noexcept
 {
     using S = AreaSum<T>;
-    S t = 0;
+    S v[N];
     for (int q = 0; q < N; ++q) {
         const std::ptrdiff_t e = col(q);
-        S v = static_cast<S>(r[0][e]);
-        for (int m = 1; m < N; ++m) v = static_cast<S>(v + static_cast<S>(r[m][e]));
-        t = q == 0 ? v : static_cast<S>(t + v);
+        v[q] = static_cast<S>(r[0][e]);
+        for (int m = 1; m < N; ++m) v[q] = static_cast<S>(v[q] + static_cast<S>(r[m][e]));
     }
+    if constexpr (N == 4) return static_cast<S>(static_cast<S>(v[0] + v[1]) + static_cast<S>(v[2] + v[3]));
+    S t = v[0];
+    for (int q = 1; q < N; ++q) t = static_cast<S>(t + v[q]);
     return t;
 }
 
@@ -791,6 +794,66 @@ inline int areaRowHalf8uC4(const Ipp8u* __restrict r0, const Ipp8u* __restrict r
     }
     return j;
 }
+
+// 2:1 and 4:1 of one-channel 16u and 32f pixels, eight destination pixels
+// at a time: the rows summed in 32-bit lanes (float, or integers widened),
+// neighbouring columns added pairwise by horizontal adds and put back in
+// order, then rounded (integers, ties to even) or scaled: the result of the
+// plain loop, in its order of operations. Returns the pixels done.
+template <class T, int N>
+inline int areaRowC1(const T* __restrict r0, const T* __restrict r1, const T* __restrict r2, const T* __restrict r3,
+                     T* __restrict o, int count) noexcept
+{
+    const auto rows = [&](std::ptrdiff_t e) {  // the column sums of 8 source pixels from e
+        if constexpr (std::is_same_v<T, float>) {
+            __m256 v = _mm256_add_ps(_mm256_loadu_ps(r0 + e), _mm256_loadu_ps(r1 + e));
+            if constexpr (N == 4) {
+                v = _mm256_add_ps(v, _mm256_loadu_ps(r2 + e));
+                v = _mm256_add_ps(v, _mm256_loadu_ps(r3 + e));
+            }
+            return _mm256_castps_si256(v);
+        } else {
+            const auto load = [&](const T* p) {
+                return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + e)));
+            };
+            __m256i v = _mm256_add_epi32(load(r0), load(r1));
+            if constexpr (N == 4) {
+                v = _mm256_add_epi32(v, load(r2));
+                v = _mm256_add_epi32(v, load(r3));
+            }
+            return v;
+        }
+    };
+    const auto hadd = [](__m256i a, __m256i b) {
+        if constexpr (std::is_same_v<T, float>)
+            return _mm256_castps_si256(_mm256_hadd_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b)));
+        else
+            return _mm256_hadd_epi32(a, b);
+    };
+    int j = 0;
+    for (; j + 8 <= count; j += 8) {
+        const std::ptrdiff_t e = static_cast<std::ptrdiff_t>(j) * N;
+        __m256i s;
+        if constexpr (N == 2) {
+            s = _mm256_permute4x64_epi64(hadd(rows(e), rows(e + 8)), 0xD8);
+        } else {
+            const __m256i p = hadd(rows(e), rows(e + 8)), q = hadd(rows(e + 16), rows(e + 24));
+            s = _mm256_permutevar8x32_epi32(hadd(p, q), _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+        }
+        if constexpr (std::is_same_v<T, float>) {
+            _mm256_storeu_ps(o + j, _mm256_mul_ps(_mm256_castsi256_ps(s), _mm256_set1_ps(1.0f / (N * N))));
+        } else {
+            constexpr int k = N == 2 ? 2 : 4;
+            const __m256i ones = _mm256_set1_epi32(1);
+            const __m256i bias = _mm256_set1_epi32((1 << (k - 1)) - 1);
+            s = _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(s, bias),
+                                                   _mm256_and_si256(_mm256_srli_epi32(s, k), ones)), k);
+            const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(s, s), 0x08);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + j), _mm256_castsi256_si128(packed));
+        }
+    }
+    return j;
+}
 #endif
 
 template <class T, int C, int N>
@@ -813,6 +876,7 @@ PICTOREL_ROW_LOOP void areaRow(const T* __restrict r0, const T* __restrict r1, c
     int done = 0;
 #if defined(PICTOREL_ISA_avx2) || defined(PICTOREL_ISA_avx512)
     if constexpr (std::is_same_v<T, Ipp8u> && C == 4 && N == 2) done = areaRowHalf8uC4(r0, r1, o, count);
+    if constexpr (!std::is_same_v<T, Ipp8u> && C == 1 && N != 3) done = areaRowC1<T, N>(r0, r1, r2, r3, o, count);
 #endif
     const std::ptrdiff_t skip = static_cast<std::ptrdiff_t>(done) * N * C;
     areaRowPlain<T, C, N>(r0 + skip, r1 + skip, r2 + skip, r3 + skip, o + static_cast<std::ptrdiff_t>(done) * C,
