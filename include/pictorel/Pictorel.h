@@ -979,6 +979,127 @@ public:
     // ---- colour conversion -------------------------------------------------------
 
     // ---- rotation and perspective warping ----------------------------------------
+    // Pixel (i, j) is the point (i, j). RotateNN_*/RotateLinear_*: the source
+    // rectangle (cut to the image) rotated by angle degrees about the origin,
+    // (x, y) going to (x cos a + y sin a + xShift, -x sin a + y cos a + yShift),
+    // so that a positive angle turns the image counterclockwise as displayed,
+    // resampled into the destination rectangle: a destination pixel is written
+    // when the source point it maps to lies within half a pixel of the source
+    // rectangle's pixels; others keep their contents. RotateCenter*NN and
+    // *Linear rotate about (xCenter, yCenter) instead. False when nothing is
+    // written or an argument is refused (nothing written then).
+    static bool RotateNN_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xShift, double yShift);
+    static bool RotateNN_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xShift, double yShift);
+    static bool RotateNN_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xShift, double yShift);
+    static bool RotateNN_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       float* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xShift, double yShift);
+    static bool RotateLinear_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xShift, double yShift);
+    static bool RotateLinear_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xShift, double yShift);
+    static bool RotateLinear_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xShift, double yShift);
+    static bool RotateLinear_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       float* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xShift, double yShift);
+    static bool RotateCenterNN_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xCenter, double yCenter);
+    static bool RotateCenterNN_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xCenter, double yCenter);
+    static bool RotateCenterNN_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xCenter, double yCenter);
+    static bool RotateCenterNN_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       float* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xCenter, double yCenter);
+    static bool RotateCenterLinear_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xCenter, double yCenter);
+    static bool RotateCenterLinear_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xCenter, double yCenter);
+    static bool RotateCenterLinear_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xCenter, double yCenter);
+    static bool RotateCenterLinear_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                       int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                       float* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiX, int dstRoiY,
+                       int dstRoiWidth, int dstRoiHeight, double angle, double xCenter, double yCenter);
+    // The whole width x height image rotated by angle degrees about
+    // (width * 0.5, height * 0.5) into a destination of the same size, with a
+    // smoothed bicubic; corners rotated out of the image are cut off. Always
+    // true, whether or not anything was written.
+    static bool RotateCenter_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                                  float angle);
+    static bool RotateCenter_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                                  float angle);
+    static bool RotateCenter_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                                  float angle);
+    static bool RotateCenter_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                                  float angle);
+    // Perspective warp with a smoothed bicubic: the source point (x, y) goes to
+    // ((c00 x + c01 y + c02) / w, (c10 x + c11 y + c12) / w), w = c20 x + c21 y
+    // + c22, coeffs stored row by row. False for coefficients that do not give
+    // a usable transform of the source rectangle (nothing written).
+    static bool WarpPerspective_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                      int srcStep, int srcRoiX, int srcRoiY, int srcRoiWidth,
+                                      int srcRoiHeight, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                      int dstRoiX, int dstRoiY, int dstRoiWidth, int dstRoiHeight,
+                                      const double coeffs[3][3]);
+    static bool WarpPerspective_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                      int srcStep, int srcRoiX, int srcRoiY, int srcRoiWidth,
+                                      int srcRoiHeight, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                      int dstRoiX, int dstRoiY, int dstRoiWidth, int dstRoiHeight,
+                                      const double coeffs[3][3]);
+    static bool WarpPerspective_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                      int srcStep, int srcRoiX, int srcRoiY, int srcRoiWidth,
+                                      int srcRoiHeight, unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                                      int dstRoiX, int dstRoiY, int dstRoiWidth, int dstRoiHeight,
+                                      const double coeffs[3][3]);
+    // Bounding boxes of the rectangle's corner pixels rotated and shifted, or
+    // perspective-transformed: bound[0] = {least x, least y}, bound[1] =
+    // {greatest x, greatest y}. The rectangle needs x, y >= 0 and a width and
+    // height of at least 1. GetPerspectiveBound writes the bound but returns
+    // false for coefficients unusable at those corners.
+    static bool GetRotateBound(int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight, double bound[2][2],
+                               double angle, double xShift, double yShift);
+    // The shifts that make the rotation about the origin a rotation about
+    // (xCenter, yCenter).
+    static bool GetRotateShift(double xCenter, double yCenter, double angle, double* pXShift, double* pYShift);
+    static bool GetPerspectiveBound(int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                                    double bound[2][2], const double coeffs[3][3]);
+
 
     // ---- mirror, remap, transpose and channel swap -------------------------------
     // In-place mirrors. flipCode: bits 0 and 1 both set mirrors about both axes
@@ -1001,6 +1122,22 @@ public:
                                         int width, int height);
     static bool MirrorBoth_8u_AC4IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
                                     int width, int height);
+    // Destination pixel (x, y) samples the source at (pxMap(x, y), pyMap(x, y)),
+    // bilinear when `linear`, nearest otherwise; pixels whose point lies more
+    // than half a pixel outside the source rectangle (or is NaN) keep their
+    // contents.
+    static bool Remap_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                              int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                              const float* PICTOREL_RESTRICT pxMap, int xMapStep,
+                              const float* PICTOREL_RESTRICT pyMap, int yMapStep,
+                              unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiWidth,
+                              int dstRoiHeight, bool linear);
+    static bool Remap_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep,
+                              int srcRoiX, int srcRoiY, int srcRoiWidth, int srcRoiHeight,
+                              const float* PICTOREL_RESTRICT pxMap, int xMapStep,
+                              const float* PICTOREL_RESTRICT pyMap, int yMapStep,
+                              float* PICTOREL_RESTRICT pDst, int dstStep, int dstRoiWidth,
+                              int dstRoiHeight, bool linear);
     // Transposes a width x height source into a destination of height columns
     // and width rows. With pDst equal to pSrc and equal steps it transposes in
     // place, for a square region only.
