@@ -309,6 +309,47 @@ public:
                               float* PICTOREL_RESTRICT pDst, int len);
     static bool Floor_32f(float* pSrc, float* pDst, int len);
 
+    // ---- Thresholds, window, packed products and sorting ----
+    //
+    // Threshold_LT: level where x < level. Threshold_LTValGTVal: valueLT where
+    // x < levelLT, valueGT where x > levelGT (false, nothing written, when
+    // levelLT > levelGT). Comparisons are strict and IEEE: NaN elements and
+    // NaN levels change nothing. Threshold_LTInv: 1 / level where |x| <= level
+    // (-1 / level for negative x), else 1 / x; a negative or NaN level is
+    // refused; with level 0 a zero element becomes +inf and the result is
+    // false once every element is written.
+    static bool Threshold_LT_64f_I(double* PICTOREL_RESTRICT pSrcDst, int len, double level);
+    static bool Threshold_LTInv_32f(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst, int len, float level);
+    static bool Threshold_LTInv_64f_I(double* PICTOREL_RESTRICT pSrcDst, int len, double level);
+    static bool Threshold_LTValGTVal_64f_I(double* PICTOREL_RESTRICT pSrcDst, int len, double levelLT,
+                                           double valueLT, double levelGT, double valueGT);
+
+    // Element n times 0.54 - 0.46 cos(2 pi n / (len - 1)), exactly symmetric;
+    // len must be at least 3.
+    static bool WinHamming_32f(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pDst, int len);
+    static bool WinHamming_32f_I(float* pSrcDst, int len);
+
+    // Products of spectra in the real FFT's Pack layout (Re0, Re1, Im1, ...,
+    // and Re(len/2) last for an even len), bin by bin: MulPack_32f gives
+    // pSrc1 * pSrc2, MulPack_32f_I pSrc * old, MulPackConj_32f_I
+    // pSrc * conj(old). Each part is computed in double and rounded once.
+    static bool MulPack_32f(const float* PICTOREL_RESTRICT pSrc1, const float* PICTOREL_RESTRICT pSrc2,
+                            float* PICTOREL_RESTRICT pDst, int len);
+    static bool MulPack_32f_I(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pSrcDst, int len);
+    static bool MulPackConj_32f_I(const float* PICTOREL_RESTRICT pSrc, float* PICTOREL_RESTRICT pSrcDst, int len);
+
+    // pDst[n] = (pSrcRe[n], pSrcIm[n]).
+    static bool RealToCplx_32f(const float* PICTOREL_RESTRICT pSrcRe, const float* PICTOREL_RESTRICT pSrcIm,
+                               Complex32f* PICTOREL_RESTRICT pDst, int len);
+
+    // Stable sorts in place: -0.0 and +0.0 are equal, NaNs go last in both
+    // directions in their original order. pDstIdx[k] is the position before
+    // the sort of the element that ends at position k.
+    static bool SortAscend_32f_I(float* pSrcDst, int len);
+    static bool SortDescend_32f_I(float* pSrcDst, int len);
+    static bool SortIndexAscend_32f_I(float* pSrcDst, int* pDstIdx, int len);
+    static bool SortIndexDescend_32f_I(float* pSrcDst, int* pDstIdx, int len);
+
 protected:
     SignalProcessingWrapper(const SignalProcessingWrapper&);
     ~SignalProcessingWrapper();

@@ -138,6 +138,7 @@ IppStatus inverse(const T* pSrc, T* pDst, int len, T level)
     if (pSrc == nullptr || pDst == nullptr) return ippStsNullPtrErr;
     if (len < 1) return ippStsSizeErr;
     if (!(level >= T(0))) return ippStsThreshNegLevelErr;  // NaN too
+    if (level == T(0)) level = T(0);  // -0.0 is the zero level: zeros give +inf
     const T inv = T(1) / level;
     inverseRun(pSrc, pDst, len, level, inv, static_cast<T>(-inv));
     if (level == T(0)) {
