@@ -1,8 +1,9 @@
 // Alpha composition (see platform/alpha.h).
 //
-// Both rules round N / d for an odd d as floor((2N + d) / 2d) in 32-bit
-// lanes; the products of 8-bit values fit easily. The division by a constant
-// becomes a multiplication by the compiler, exact for every N.
+// ATOP rounds N / d for the odd d = 255^2 as floor((2N + d) / 2d) in 32-bit
+// lanes (the compiler turns the division by a constant into an exact
+// multiplication); PLUS reaches the same rounding in 16-bit lanes.
+// The tests compare both with the integer rule for every input they cover.
 #include "platform/kernels/kernel.h"
 
 #include "platform/alpha.h"
@@ -20,29 +21,48 @@ constexpr std::uint32_t roundedQuotient(std::uint32_t n) noexcept
     return (2 * n + D) / (2 * D);
 }
 
-// A over B by ATOP, `pixels` four-channel pixels, the alpha last.
+// A over B by ATOP, `pixels` four-channel pixels, the alpha last. Each
+// pixel is handled as one 32-bit word (channel c in bits 8c to 8c + 7, the
+// byte order of x86), so the loop runs in 32-bit lanes.
+std::uint32_t atopChannel(std::uint32_t a, std::uint32_t b, std::uint32_t alphaA, std::uint32_t alphaB) noexcept
+{
+    return roundedQuotient<255 * 255>(alphaB * (a * alphaA + b * (255 - alphaA)));
+}
+
 void atopRow(const Ipp8u* __restrict a, const Ipp8u* __restrict b, Ipp8u* __restrict d,
              std::ptrdiff_t pixels)
 {
     for (std::ptrdiff_t p = 0; p < pixels; ++p) {
-        const std::uint32_t alphaA = a[4 * p + 3], alphaB = b[4 * p + 3];
-        for (int c = 0; c < 3; ++c) {
-            const std::uint32_t over = a[4 * p + c] * alphaA + b[4 * p + c] * (255 - alphaA);
-            d[4 * p + c] = static_cast<Ipp8u>(roundedQuotient<255 * 255>(alphaB * over));
-        }
-        d[4 * p + 3] = static_cast<Ipp8u>(alphaB);
+        std::uint32_t pa, pb;
+        std::memcpy(&pa, a + 4 * p, 4);
+        std::memcpy(&pb, b + 4 * p, 4);
+        const std::uint32_t alphaA = pa >> 24, alphaB = pb >> 24;
+        const std::uint32_t c0 = atopChannel(pa & 255, pb & 255, alphaA, alphaB);
+        const std::uint32_t c1 = atopChannel((pa >> 8) & 255, (pb >> 8) & 255, alphaA, alphaB);
+        const std::uint32_t c2 = atopChannel((pa >> 16) & 255, (pb >> 16) & 255, alphaA, alphaB);
+        const std::uint32_t pd = c0 | (c1 << 8) | (c2 << 16) | (alphaB << 24);
+        std::memcpy(d + 4 * p, &pd, 4);
     }
 }
 
 // A * alpha1 + B * alpha2, saturated; `n` elements. The pointers may be
 // equal (the destination one of the sources): each element is read before
-// it is written.
-void plusRow(const Ipp8u* a, std::uint32_t alpha1, const Ipp8u* b, std::uint32_t alpha2, Ipp8u* d,
-             std::ptrdiff_t n)
+// it is written. In 16-bit lanes: a sum of 65407 or more saturates the
+// result whatever it is, so it is clamped there first; below it,
+// (v + (v >> 8)) >> 8 with v = N + 128 is round(N / 255) (the tests
+// compare with the integer rule for every N below 2^16: alphas 1 and 255
+// over every pair of channel values).
+void plusRow(const Ipp8u* a, Ipp8u alpha1, const Ipp8u* b, Ipp8u alpha2, Ipp8u* d, std::ptrdiff_t n)
 {
+    const std::uint16_t w1 = alpha1, w2 = alpha2;
     for (std::ptrdiff_t i = 0; i < n; ++i) {
-        const std::uint32_t v = roundedQuotient<255>(a[i] * alpha1 + b[i] * alpha2);
-        d[i] = static_cast<Ipp8u>(v < 255 ? v : 255);
+        const std::uint16_t p1 = static_cast<std::uint16_t>(a[i] * w1);
+        const std::uint16_t p2 = static_cast<std::uint16_t>(b[i] * w2);
+        const std::uint16_t room = static_cast<std::uint16_t>(65407 - p1);
+        const std::uint16_t sum = static_cast<std::uint16_t>(p2 < room ? p1 + p2 : 65407);
+        const std::uint16_t v = static_cast<std::uint16_t>(sum + 128);
+        const std::uint16_t q = static_cast<std::uint16_t>((v + (v >> 8)) >> 8);
+        d[i] = static_cast<Ipp8u>(q < 255 ? q : 255);
     }
 }
 
