@@ -587,10 +587,506 @@ public:
                                       int height);
 
     // ---- bitwise logic -----------------------------------------------------------
+    // AND, OR and XOR of two images (Op) or of an image and a constant (OpC),
+    // and the complement of 8u images (Not), on every bit of every element,
+    // the fourth channel of C4 included. The C3/C4 constants are one per
+    // channel. In place (trailing I) the two-image forms leave pSrc op old;
+    // the constant stands after the image in the one-channel in-place forms
+    // and before it in the C3/C4 ones. The destination of the two-image
+    // out-of-place forms may be one of its sources (same pointer and step).
+    static bool And_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* pDst, int dstStep, int width, int height);
+    static bool And_8u_C1I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height);
+    static bool And_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* pDst, int dstStep, int width, int height);
+    static bool And_8u_C3I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height);
+    static bool And_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* pDst, int dstStep, int width, int height);
+    static bool And_8u_C4I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height);
+    static bool And_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           unsigned short* pDst, int dstStep, int width, int height);
+    static bool And_16u_C1I(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                            int height);
+    static bool And_32s_C1(const int* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const int* PICTOREL_RESTRICT pSrc2, int src2Step, int* pDst, int dstStep,
+                           int width, int height);
+    static bool And_32s_C1I(const int* PICTOREL_RESTRICT pSrc, int srcStep,
+                            int* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool AndC_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char value, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                           int width, int height);
+    static bool AndC_8u_C1I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                            unsigned char value, int width, int height);
+    static bool AndC_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height);
+    static bool AndC_8u_C3I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height);
+    static bool AndC_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height);
+    static bool AndC_8u_C4I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height);
+    static bool AndC_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short value, unsigned short* PICTOREL_RESTRICT pDst,
+                            int dstStep, int width, int height);
+    static bool AndC_16u_C1I(unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                             unsigned short value, int width, int height);
+    static bool AndC_32s_C1(const int* PICTOREL_RESTRICT pSrc, int srcStep, int value,
+                            int* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool AndC_32s_C1I(int* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int value, int width,
+                             int height);
+    static bool Or_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                         const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                         unsigned char* pDst, int dstStep, int width, int height);
+    static bool Or_8u_C1I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                          unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                          int height);
+    static bool Or_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                         const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                         unsigned char* pDst, int dstStep, int width, int height);
+    static bool Or_8u_C3I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                          unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                          int height);
+    static bool Or_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                         const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                         unsigned char* pDst, int dstStep, int width, int height);
+    static bool Or_8u_C4I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                          unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                          int height);
+    static bool Or_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned short* pDst, int dstStep, int width, int height);
+    static bool Or_16u_C1I(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height);
+    static bool Or_32s_C1(const int* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const int* PICTOREL_RESTRICT pSrc2, int src2Step, int* pDst, int dstStep,
+                          int width, int height);
+    static bool Or_32s_C1I(const int* PICTOREL_RESTRICT pSrc, int srcStep,
+                           int* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool OrC_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                          unsigned char value, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                          int width, int height);
+    static bool OrC_8u_C1I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                           unsigned char value, int width, int height);
+    static bool OrC_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                          const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                          int dstStep, int width, int height);
+    static bool OrC_8u_C3I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                           int srcDstStep, int width, int height);
+    static bool OrC_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                          const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                          int dstStep, int width, int height);
+    static bool OrC_8u_C4I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                           int srcDstStep, int width, int height);
+    static bool OrC_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned short value, unsigned short* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height);
+    static bool OrC_16u_C1I(unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                            unsigned short value, int width, int height);
+    static bool OrC_32s_C1(const int* PICTOREL_RESTRICT pSrc, int srcStep, int value,
+                           int* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool OrC_32s_C1I(int* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int value, int width,
+                            int height);
+    static bool Xor_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* pDst, int dstStep, int width, int height);
+    static bool Xor_8u_C1I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height);
+    static bool Xor_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* pDst, int dstStep, int width, int height);
+    static bool Xor_8u_C3I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height);
+    static bool Xor_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                          const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                          unsigned char* pDst, int dstStep, int width, int height);
+    static bool Xor_8u_C4I(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height);
+    static bool Xor_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                           unsigned short* pDst, int dstStep, int width, int height);
+    static bool Xor_16u_C1I(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                            int height);
+    static bool Xor_32s_C1(const int* PICTOREL_RESTRICT pSrc1, int src1Step,
+                           const int* PICTOREL_RESTRICT pSrc2, int src2Step, int* pDst, int dstStep,
+                           int width, int height);
+    static bool Xor_32s_C1I(const int* PICTOREL_RESTRICT pSrc, int srcStep,
+                            int* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool XorC_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned char value, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                           int width, int height);
+    static bool XorC_8u_C1I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                            unsigned char value, int width, int height);
+    static bool XorC_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height);
+    static bool XorC_8u_C3I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height);
+    static bool XorC_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                           const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                           int dstStep, int width, int height);
+    static bool XorC_8u_C4I(const unsigned char* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                            int srcDstStep, int width, int height);
+    static bool XorC_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                            unsigned short value, unsigned short* PICTOREL_RESTRICT pDst,
+                            int dstStep, int width, int height);
+    static bool XorC_16u_C1I(unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                             unsigned short value, int width, int height);
+    static bool XorC_32s_C1(const int* PICTOREL_RESTRICT pSrc, int srcStep, int value,
+                            int* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool XorC_32s_C1I(int* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int value, int width,
+                             int height);
+    static bool Not_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                          int height);
+    static bool Not_8u_C1I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height);
+    static bool Not_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                          int height);
+    static bool Not_8u_C3I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height);
+    static bool Not_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                          int height);
+    static bool Not_8u_C4I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                           int height);
 
     // ---- shifts ------------------------------------------------------------------
+    // Shift every element left (LShiftC) or right (RShiftC) by a count, one
+    // per channel: zeros shifted in, 0 once the count reaches the element's
+    // width; 16s and 32s right shifts repeat the sign bit (a negative element
+    // gives -1 once the count reaches the width less one). The count stands
+    // first in every in-place form (trailing IR).
+    static bool LShiftC_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                               unsigned int value, unsigned char* PICTOREL_RESTRICT pDst,
+                               int dstStep, int width, int height);
+    static bool LShiftC_8u_C1IR(unsigned int value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                                int srcDstStep, int width, int height);
+    static bool LShiftC_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                               const unsigned int* value, unsigned char* PICTOREL_RESTRICT pDst,
+                               int dstStep, int width, int height);
+    static bool LShiftC_8u_C3IR(const unsigned int* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                                int srcDstStep, int width, int height);
+    static bool LShiftC_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                               const unsigned int* value, unsigned char* PICTOREL_RESTRICT pDst,
+                               int dstStep, int width, int height);
+    static bool LShiftC_8u_C4IR(const unsigned int* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                                int srcDstStep, int width, int height);
+    static bool LShiftC_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                unsigned int value, unsigned short* PICTOREL_RESTRICT pDst,
+                                int dstStep, int width, int height);
+    static bool LShiftC_16u_C1IR(unsigned int value, unsigned short* PICTOREL_RESTRICT pSrcDst,
+                                 int srcDstStep, int width, int height);
+    static bool LShiftC_32s_C1R(const int* PICTOREL_RESTRICT pSrc, int srcStep, unsigned int value,
+                                int* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool LShiftC_32s_C1IR(unsigned int value, int* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                 int width, int height);
+    static bool RShiftC_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                               unsigned int value, unsigned char* PICTOREL_RESTRICT pDst,
+                               int dstStep, int width, int height);
+    static bool RShiftC_8u_C1IR(unsigned int value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                                int srcDstStep, int width, int height);
+    static bool RShiftC_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                               const unsigned int* value, unsigned char* PICTOREL_RESTRICT pDst,
+                               int dstStep, int width, int height);
+    static bool RShiftC_8u_C3IR(const unsigned int* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                                int srcDstStep, int width, int height);
+    static bool RShiftC_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                               const unsigned int* value, unsigned char* PICTOREL_RESTRICT pDst,
+                               int dstStep, int width, int height);
+    static bool RShiftC_8u_C4IR(const unsigned int* value, unsigned char* PICTOREL_RESTRICT pSrcDst,
+                                int srcDstStep, int width, int height);
+    static bool RShiftC_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                unsigned int value, unsigned short* PICTOREL_RESTRICT pDst,
+                                int dstStep, int width, int height);
+    static bool RShiftC_16u_C1IR(unsigned int value, unsigned short* PICTOREL_RESTRICT pSrcDst,
+                                 int srcDstStep, int width, int height);
+    static bool RShiftC_16s_C1R(const short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                unsigned int value, short* PICTOREL_RESTRICT pDst, int dstStep,
+                                int width, int height);
+    static bool RShiftC_16s_C1IR(unsigned int value, short* PICTOREL_RESTRICT pSrcDst,
+                                 int srcDstStep, int width, int height);
+    static bool RShiftC_32s_C1R(const int* PICTOREL_RESTRICT pSrc, int srcStep, unsigned int value,
+                                int* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool RShiftC_32s_C1IR(unsigned int value, int* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                 int width, int height);
 
     // ---- comparison masks --------------------------------------------------------
+    // A one-channel 8u mask, 255 where pSrc1 (or pSrc) relates to pSrc2 (or
+    // value) as the name says, 0 elsewhere; a C3/C4 pixel passes only when
+    // every channel passes. 32f compares by IEEE: a NaN fails every relation.
+    static bool CompareLess_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                  const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                  unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                  int height);
+    static bool CompareLessEq_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                    const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                    unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                    int height);
+    static bool CompareEq_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                int height);
+    static bool CompareGreaterEq_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                       const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                       int width, int height);
+    static bool CompareGreater_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                     const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                     unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                     int height);
+    static bool CompareCLess_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                    unsigned char value, unsigned char* PICTOREL_RESTRICT pDst,
+                                    int dstStep, int width, int height);
+    static bool CompareCLessEq_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                      unsigned char value, unsigned char* PICTOREL_RESTRICT pDst,
+                                      int dstStep, int width, int height);
+    static bool CompareCEq_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  unsigned char value, unsigned char* PICTOREL_RESTRICT pDst,
+                                  int dstStep, int width, int height);
+    static bool CompareCGreaterEq_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         unsigned char value, unsigned char* PICTOREL_RESTRICT pDst,
+                                         int dstStep, int width, int height);
+    static bool CompareCGreater_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       unsigned char value, unsigned char* PICTOREL_RESTRICT pDst,
+                                       int dstStep, int width, int height);
+    static bool CompareLess_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                  const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                  unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                  int height);
+    static bool CompareLessEq_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                    const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                    unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                    int height);
+    static bool CompareEq_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                int height);
+    static bool CompareGreaterEq_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                       const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                       int width, int height);
+    static bool CompareGreater_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                     const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                     unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                     int height);
+    static bool CompareCLess_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                    const unsigned char* value,
+                                    unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                    int height);
+    static bool CompareCLessEq_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                      const unsigned char* value,
+                                      unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                      int height);
+    static bool CompareCEq_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                                  int dstStep, int width, int height);
+    static bool CompareCGreaterEq_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         const unsigned char* value,
+                                         unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                         int width, int height);
+    static bool CompareCGreater_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       const unsigned char* value,
+                                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                       int width, int height);
+    static bool CompareLess_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                  const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                  unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                  int height);
+    static bool CompareLessEq_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                    const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                    unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                    int height);
+    static bool CompareEq_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                int height);
+    static bool CompareGreaterEq_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                       const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                       int width, int height);
+    static bool CompareGreater_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                     const unsigned char* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                     unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                     int height);
+    static bool CompareCLess_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                    const unsigned char* value,
+                                    unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                    int height);
+    static bool CompareCLessEq_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                      const unsigned char* value,
+                                      unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                      int height);
+    static bool CompareCEq_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  const unsigned char* value, unsigned char* PICTOREL_RESTRICT pDst,
+                                  int dstStep, int width, int height);
+    static bool CompareCGreaterEq_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                         const unsigned char* value,
+                                         unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                         int width, int height);
+    static bool CompareCGreater_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       const unsigned char* value,
+                                       unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                       int width, int height);
+    static bool CompareLess_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                   const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                   unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                   int height);
+    static bool CompareLessEq_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                     const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                     unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                     int height);
+    static bool CompareEq_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                 const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                 unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                 int height);
+    static bool CompareGreaterEq_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                        const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                        unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                        int width, int height);
+    static bool CompareGreater_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                      const unsigned short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                      unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                      int height);
+    static bool CompareCLess_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                     unsigned short value, unsigned char* PICTOREL_RESTRICT pDst,
+                                     int dstStep, int width, int height);
+    static bool CompareCLessEq_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       unsigned short value, unsigned char* PICTOREL_RESTRICT pDst,
+                                       int dstStep, int width, int height);
+    static bool CompareCEq_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                   unsigned short value, unsigned char* PICTOREL_RESTRICT pDst,
+                                   int dstStep, int width, int height);
+    static bool CompareCGreaterEq_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                          unsigned short value,
+                                          unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                          int width, int height);
+    static bool CompareCGreater_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                        unsigned short value, unsigned char* PICTOREL_RESTRICT pDst,
+                                        int dstStep, int width, int height);
+    static bool CompareLess_16s_C1(const short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                   const short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                   unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                   int height);
+    static bool CompareLessEq_16s_C1(const short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                     const short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                     unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                     int height);
+    static bool CompareEq_16s_C1(const short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                 const short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                 unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                 int height);
+    static bool CompareGreaterEq_16s_C1(const short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                        const short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                        unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                        int width, int height);
+    static bool CompareGreater_16s_C1(const short* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                      const short* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                      unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                      int height);
+    static bool CompareCLess_16s_C1R(const short* PICTOREL_RESTRICT pSrc, int srcStep, short value,
+                                     unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                     int height);
+    static bool CompareCLessEq_16s_C1R(const short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       short value, unsigned char* PICTOREL_RESTRICT pDst,
+                                       int dstStep, int width, int height);
+    static bool CompareCEq_16s_C1R(const short* PICTOREL_RESTRICT pSrc, int srcStep, short value,
+                                   unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                   int height);
+    static bool CompareCGreaterEq_16s_C1R(const short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                          short value, unsigned char* PICTOREL_RESTRICT pDst,
+                                          int dstStep, int width, int height);
+    static bool CompareCGreater_16s_C1R(const short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                        short value, unsigned char* PICTOREL_RESTRICT pDst,
+                                        int dstStep, int width, int height);
+    static bool CompareLess_32f_C1(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                   const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                   unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                   int height);
+    static bool CompareLessEq_32f_C1(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                     const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                     unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                     int height);
+    static bool CompareEq_32f_C1(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                 const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                 unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                 int height);
+    static bool CompareGreaterEq_32f_C1(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                        const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                        unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                        int width, int height);
+    static bool CompareGreater_32f_C1(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                      const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                      unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                      int height);
+    static bool CompareCLess_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep, float value,
+                                     unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                     int height);
+    static bool CompareCLessEq_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       float value, unsigned char* PICTOREL_RESTRICT pDst,
+                                       int dstStep, int width, int height);
+    static bool CompareCEq_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep, float value,
+                                   unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                   int height);
+    static bool CompareCGreaterEq_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                          float value, unsigned char* PICTOREL_RESTRICT pDst,
+                                          int dstStep, int width, int height);
+    static bool CompareCGreater_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                        float value, unsigned char* PICTOREL_RESTRICT pDst,
+                                        int dstStep, int width, int height);
+    static bool CompareLess_32f_C3(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                   const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                   unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                   int height);
+    static bool CompareLessEq_32f_C3(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                     const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                     unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                     int height);
+    static bool CompareEq_32f_C3(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                 const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                 unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                 int height);
+    static bool CompareGreaterEq_32f_C3(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                        const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                        unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                        int width, int height);
+    static bool CompareGreater_32f_C3(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                      const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                      unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                      int height);
+    static bool CompareCLess_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                     const float* value, unsigned char* PICTOREL_RESTRICT pDst,
+                                     int dstStep, int width, int height);
+    static bool CompareCLessEq_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                       const float* value, unsigned char* PICTOREL_RESTRICT pDst,
+                                       int dstStep, int width, int height);
+    static bool CompareCEq_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                   const float* value, unsigned char* PICTOREL_RESTRICT pDst,
+                                   int dstStep, int width, int height);
+    static bool CompareCGreaterEq_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                          const float* value, unsigned char* PICTOREL_RESTRICT pDst,
+                                          int dstStep, int width, int height);
+    static bool CompareCGreater_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                        const float* value, unsigned char* PICTOREL_RESTRICT pDst,
+                                        int dstStep, int width, int height);
 
     // ---- thresholds --------------------------------------------------------------
     // Pixels beyond a threshold are replaced by the threshold (clamping) or by

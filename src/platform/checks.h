@@ -58,6 +58,17 @@ constexpr IppStatus checkTwoSources(const TS* pSrc1, int src1Step, const TS* pSr
     return ippStsNoErr;
 }
 
+// The same with a constant array (one element per channel), which counts
+// among the pointers.
+template <class TS, class TV, class TD>
+constexpr IppStatus checkImagesConstant(const TS* pSrc, int srcStep, const TV* value, const TD* pDst,
+                                        int dstStep, IppiSize roi, int srcPixelBytes,
+                                        int dstPixelBytes) noexcept
+{
+    if (value == nullptr) return ippStsNullPtrErr;
+    return checkImages(pSrc, srcStep, pDst, dstStep, roi, srcPixelBytes, dstPixelBytes);
+}
+
 template <class T>
 constexpr IppStatus checkImage(const T* p, int step, IppiSize roi, int pixelBytes) noexcept
 {

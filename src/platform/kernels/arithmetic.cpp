@@ -68,8 +68,7 @@ IppStatus applyRowsConst(const T* pSrc, int srcStep, const T* value, T* pDst, in
                          int sf = 0)
 {
     constexpr int pixelBytes = static_cast<int>(sizeof(T)) * C;
-    if (value == nullptr) return ippStsNullPtrErr;
-    if (const IppStatus st = checkImages(pSrc, srcStep, pDst, dstStep, roi, pixelBytes, pixelBytes);
+    if (const IppStatus st = checkImagesConstant(pSrc, srcStep, value, pDst, dstStep, roi, pixelBytes, pixelBytes);
         st != ippStsNoErr)
         return st;
     if constexpr (Op::kDivide)
