@@ -84,11 +84,24 @@ void addC16u(benchmark::State& st)
     st.SetBytesProcessed(st.iterations() * std::int64_t{kLen} * 4);
 }
 
+// Product accumulation, rounded once per element: the hardware fused
+// multiply-add where the path has it, an exact emulation elsewhere.
+void addProduct32f(benchmark::State& st)
+{
+    Vec<float> a(1.f), b(2.f), acc(0.f);
+    for (auto _ : st) {
+        SPW::AddProduct_32f(a.data, b.data, acc.data, kLen);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(st.iterations() * std::int64_t{kLen} * 16);
+}
+
 const int registered = [] {
     registerPerIsa("Add_32f", add32f);
     registerPerIsa("MulC_32f_I", mulC32fI);
     registerPerIsa("Convert_32f16u", convert32f16u);
     registerPerIsa("AddC_16u", addC16u);
+    registerPerIsa("AddProduct_32f", addProduct32f);
     return 0;
 }();
 

@@ -9,8 +9,11 @@ set(PICTOREL_ISAS baseline)
 set(PICTOREL_ISA_FLAGS_baseline "")
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i.86|x86)$")
   list(APPEND PICTOREL_ISAS avx2 avx512)
-  set(PICTOREL_ISA_FLAGS_avx2 -mavx2 -mbmi -mbmi2 -mlzcnt -mpopcnt -mf16c)
-  set(PICTOREL_ISA_FLAGS_avx512 -mavx2 -mbmi -mbmi2 -mlzcnt -mpopcnt -mf16c
+  # -mfma makes the fused multiply-add instruction available to operations
+  # defined as a fused multiply-add; -ffp-contract=off (below) keeps the
+  # compiler from fusing anything else.
+  set(PICTOREL_ISA_FLAGS_avx2 -mavx2 -mbmi -mbmi2 -mlzcnt -mpopcnt -mf16c -mfma)
+  set(PICTOREL_ISA_FLAGS_avx512 -mavx2 -mbmi -mbmi2 -mlzcnt -mpopcnt -mf16c -mfma
       -mavx512f -mavx512bw -mavx512dq -mavx512vl -mprefer-vector-width=512)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     # The 32-bit ABIs do not promise a stack aligned for wide vectors (the

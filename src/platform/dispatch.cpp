@@ -30,7 +30,8 @@ bool isaSupported(Isa isa) noexcept
         __builtin_cpu_init();
         // libgcc also checks that the operating system saves the wide registers.
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-               __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+               __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
+               __builtin_cpu_supports("fma");
 #else
         return false;
 #endif

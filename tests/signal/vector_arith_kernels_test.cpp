@@ -1,5 +1,6 @@
 // The vector arithmetic operations of the platform layer against plain
 // references, on every dispatch path.
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -347,6 +348,22 @@ TEST(VectorArithKernels, AddProductRoundsOnce)
         for (int i = 0; i < len; ++i) EXPECT_TRUE(sameBits(shifted[i], expected[i])) << i;
     });
     EXPECT_GT(differFromTwoRoundings, 0);
+    // NaN operands give the same bits on every path: the first NaN of x, y,
+    // z, quieted, or the default NaN of an invalid operation.
+    {
+        const float n1 = std::bit_cast<float>(0x7FA00001u), n2 = std::bit_cast<float>(0xFF800002u),
+                    n3 = std::bit_cast<float>(0x7FC00003u), inf = std::numeric_limits<float>::infinity();
+        const float x[] = {n1, 1.f, 1.f, n1, 2.f, 0.f, inf, n3};
+        const float y[] = {1.f, n2, 1.f, n2, n3, inf, 1.f, 0.f};
+        const float z[] = {n3, n3, n2, n2, n1, 1.f, -inf, n1};
+        const std::uint32_t want[] = {0x7FE00001u, 0xFFC00002u, 0xFFC00002u, 0x7FE00001u,
+                                      0x7FC00003u, 0xFFC00000u, 0xFFC00000u, 0x7FC00003u};
+        forEachIsa([&](Isa) {
+            std::vector<float> d(z, z + 8);
+            EXPECT_EQ(ippsAddProduct_32f(x, y, d.data(), 8), ippStsNoErr);
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(std::bit_cast<std::uint32_t>(d[i]), want[i]) << i;
+        });
+    }
     float one = 1.f;
     EXPECT_EQ(ippsAddProduct_32f(nullptr, &one, &one, 1), ippStsNullPtrErr);
     EXPECT_EQ(ippsAddProductC_32f(&one, 1.f, &one, 0), ippStsSizeErr);

@@ -50,13 +50,30 @@ IppStatus arith(const T* a, Y b, T* d, int len, int sf = 0)
     return zeroDivisor ? ippStsDivByZero : ippStsNoErr;
 }
 
-// x * y + z rounded once to float, as a fused multiply-add gives it, without
-// one: the product is exact in double; the double sum is rounded to odd
-// (an inexact sum with an even last bit moves one unit toward the exact
-// value, found with the exact error of the sum); rounding that to float is
-// then the correctly rounded result.
+// x * y + z rounded once to float, as a fused multiply-add gives it. Paths
+// with the instruction use it; the others emulate it: the product is exact
+// in double; the double sum is rounded to odd (an inexact sum with an even
+// last bit moves one unit toward the exact value, found with the exact
+// error of the sum); rounding that to float is then the correctly rounded
+// result. Both give the same bits; a NaN result is the first NaN operand of
+// x, y, z, quieted (as the emulation propagates it), or the default NaN of
+// an invalid operation.
 inline float fusedMultiplyAdd(float x, float y, float z)
 {
+#if defined(__FMA__)
+    // The instruction's own choice among NaN operands follows its register
+    // order; the emulation's is x, y, z. The choice is made on the bits, in
+    // integer lanes, so that the loops vectorise.
+    const auto isNan = [](std::int32_t b) { return (b & 0x7FFFFFFF) > 0x7F800000; };
+    constexpr std::int32_t kQuiet = 0x00400000;
+    const std::int32_t xb = std::bit_cast<std::int32_t>(x), yb = std::bit_cast<std::int32_t>(y),
+                       zb = std::bit_cast<std::int32_t>(z);
+    const std::int32_t rb = std::bit_cast<std::int32_t>(__builtin_fmaf(x, y, z));
+    std::int32_t nb = isNan(zb) ? (zb | kQuiet) : rb;
+    nb = isNan(yb) ? (yb | kQuiet) : nb;
+    nb = isNan(xb) ? (xb | kQuiet) : nb;
+    return std::bit_cast<float>(isNan(rb) ? nb : rb);
+#else
     const double p = static_cast<double>(x) * static_cast<double>(y);
     const double w = z;
     const double s = p + w;
@@ -70,6 +87,7 @@ inline float fusedMultiplyAdd(float x, float y, float z)
     const std::int64_t away = (err > 0.0) == (s > 0.0);  // the exact value lies beyond s
     bits += ((1 - odd) & finite & inexact) * (2 * away - 1);
     return static_cast<float>(std::bit_cast<double>(bits));
+#endif
 }
 
 }  // namespace
