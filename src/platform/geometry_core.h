@@ -169,10 +169,11 @@ inline double edgeSide(const Point& a, const Point& b, double x, double y) noexc
 }
 
 // The area of the unit cell centred on (u, v) inside the quadrilateral, in
-// [0, 1]: 1 or 0 at once when the cell's four corners lie on the inner or on
-// the outer side of the edges, otherwise the cell clipped by each edge in
-// turn (Sutherland-Hodgman) and measured with the shoelace formula. NaN
-// corners give 0.
+// [0, 1]: 1 or 0 at once when the whole cell lies on the inner side of every
+// edge or on the outer side of one (the side of the cell's nearest or
+// farthest corner, taken from its centre), otherwise the cell clipped by
+// each edge in turn (Sutherland-Hodgman) and measured with the shoelace
+// formula. NaN corners give 0.
 inline double cellCoverage(const Quad& q, double u, double v) noexcept
 {
     const double x0 = u - 0.5, x1 = u + 0.5, y0 = v - 0.5, y1 = v + 0.5;
@@ -180,10 +181,10 @@ inline double cellCoverage(const Quad& q, double u, double v) noexcept
     for (int e = 0; e < 4; ++e) {
         const Point& a = q.p[e];
         const Point& b = q.p[(e + 1) & 3];
-        const double s00 = edgeSide(a, b, x0, y0), s10 = edgeSide(a, b, x1, y0);
-        const double s01 = edgeSide(a, b, x0, y1), s11 = edgeSide(a, b, x1, y1);
-        if (!(s00 > 0.0 || s10 > 0.0 || s01 > 0.0 || s11 > 0.0)) return 0.0;  // NaN too
-        if (!(s00 >= 0.0 && s10 >= 0.0 && s01 >= 0.0 && s11 >= 0.0)) inside = false;
+        const double side = edgeSide(a, b, u, v);
+        const double reach = 0.5 * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y));
+        if (!(side + reach > 0.0)) return 0.0;  // NaN too
+        if (!(side - reach >= 0.0)) inside = false;
     }
     if (inside) return 1.0;
     Point poly[8] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};

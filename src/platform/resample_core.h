@@ -213,28 +213,42 @@ inline int interpolationTaps(const Method& m, double p, int lo, int hi, int* ind
     return taps;
 }
 
+// The taps of one pixel of C channels: each tap row weighed horizontally
+// first, then the rows vertically, each sum in tap order, as the separable
+// pipeline does. Taps is fixed so that the tap loops unroll and the channels
+// run side by side.
+template <class T, int C, int Taps>
+void sampleTaps(const T* src, int srcStep, const int* ix, const float* wx, const int* iy, const float* wy,
+                float* out) noexcept
+{
+    float acc[C];
+    for (int b = 0; b < Taps; ++b) {
+        const T* row = rowAt(src, srcStep, iy[b]);
+        float h[C];
+        for (int c = 0; c < C; ++c)
+            h[c] = Taps == 1 ? static_cast<float>(row[ix[0] * C + c]) : wx[0] * static_cast<float>(row[ix[0] * C + c]);
+        for (int a = 1; a < Taps; ++a)
+            for (int c = 0; c < C; ++c) h[c] += wx[a] * static_cast<float>(row[ix[a] * C + c]);
+        for (int c = 0; c < C; ++c) acc[c] = Taps == 1 ? h[c] : (b == 0 ? wy[0] * h[c] : acc[c] + wy[b] * h[c]);
+    }
+    for (int c = 0; c < C; ++c) out[c] = acc[c];
+}
+
 // One pixel of C channels interpolated at the continuous source position
 // (px, py) of the source range [xLo, xHi) x [yLo, yHi) of `src` (the image's
-// first pixel and row step): each tap row is weighed horizontally first,
-// then the rows vertically, each sum in tap order, as the separable pipeline
-// does.
+// first pixel and row step), with sampleTaps.
 template <class T, int C>
 void samplePoint(const T* src, int srcStep, int xLo, int xHi, int yLo, int yHi, const Method& m,
                  double px, double py, float* out) noexcept
 {
     int ix[kMaxTaps], iy[kMaxTaps];
     float wx[kMaxTaps], wy[kMaxTaps];
-    const int nx = interpolationTaps(m, px, xLo, xHi, ix, wx);
-    const int ny = interpolationTaps(m, py, yLo, yHi, iy, wy);
-    for (int c = 0; c < C; ++c) out[c] = 0.0f;
-    for (int b = 0; b < ny; ++b) {
-        const T* row = rowAt(src, srcStep, iy[b]);
-        for (int c = 0; c < C; ++c) {
-            float h = nx == 1 ? static_cast<float>(row[ix[0] * C + c])
-                              : wx[0] * static_cast<float>(row[ix[0] * C + c]);
-            for (int a = 1; a < nx; ++a) h += wx[a] * static_cast<float>(row[ix[a] * C + c]);
-            out[c] = ny == 1 ? h : (b == 0 ? wy[0] * h : out[c] + wy[b] * h);
-        }
+    const int taps = interpolationTaps(m, px, xLo, xHi, ix, wx);
+    interpolationTaps(m, py, yLo, yHi, iy, wy);
+    switch (taps) {
+    case 1: sampleTaps<T, C, 1>(src, srcStep, ix, wx, iy, wy, out); break;
+    case 2: sampleTaps<T, C, 2>(src, srcStep, ix, wx, iy, wy, out); break;
+    default: sampleTaps<T, C, 4>(src, srcStep, ix, wx, iy, wy, out); break;
     }
 }
 

@@ -1,6 +1,10 @@
 // Transposition in square tiles, so that both the rows read and the rows
-// written of one tile stay in the cache.
+// written of one tile stay in the cache; inside a tile, blocks of 4 x 4
+// floats are transposed in SSE registers (every path has SSE2), the tile's
+// ragged edges element by element.
 #include "platform/kernels/kernel.h"
+
+#include <xmmintrin.h>
 
 #include "platform/transpose.h"
 
@@ -16,9 +20,22 @@ constexpr int kTile = 32;
 void transposeTile(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep, int i0, int i1,
                    int j0, int j1)
 {
+    const int i4 = i0 + (i1 - i0) / 4 * 4, j4 = j0 + (j1 - j0) / 4 * 4;
+    for (int i = i0; i < i4; i += 4)
+        for (int j = j0; j < j4; j += 4) {
+            __m128 r0 = _mm_loadu_ps(rowAt(pSrc, srcStep, i) + j);
+            __m128 r1 = _mm_loadu_ps(rowAt(pSrc, srcStep, i + 1) + j);
+            __m128 r2 = _mm_loadu_ps(rowAt(pSrc, srcStep, i + 2) + j);
+            __m128 r3 = _mm_loadu_ps(rowAt(pSrc, srcStep, i + 3) + j);
+            _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+            _mm_storeu_ps(rowAt(pDst, dstStep, j) + i, r0);
+            _mm_storeu_ps(rowAt(pDst, dstStep, j + 1) + i, r1);
+            _mm_storeu_ps(rowAt(pDst, dstStep, j + 2) + i, r2);
+            _mm_storeu_ps(rowAt(pDst, dstStep, j + 3) + i, r3);
+        }
     for (int j = j0; j < j1; ++j) {
-        Ipp32f* __restrict d = rowAt(pDst, dstStep, j);
-        for (int i = i0; i < i1; ++i) d[i] = rowAt(pSrc, srcStep, i)[j];
+        Ipp32f* d = rowAt(pDst, dstStep, j);
+        for (int i = (j < j4 ? i4 : i0); i < i1; ++i) d[i] = rowAt(pSrc, srcStep, i)[j];
     }
 }
 
