@@ -8,6 +8,7 @@
 #include <pictorel/MKLWrapper.h>
 #include <pictorel/MatrixWrapper.h>
 #include <pictorel/Pictorel.h>
+#include <pictorel/RandomNumberGenerator.h>
 #include <pictorel/SignalProcessingWrapper.h>
 
 #endif
