@@ -273,7 +273,7 @@ TEST(RandomNumberGeneratorObject, FailedStreamCreationLeavesNoStream)
 
 TEST(RandomNumberGeneratorObject, CopiesAndAssignmentsShareOneStream)
 {
-    double x[3], y[3], z[6];
+    double x[6], y[6], z[6];
     RandomNumberGenerator reference;
     reference.Init(11);
     reference.GenerateGaussian(6, z, 0.0, 1.0);
@@ -286,8 +286,8 @@ TEST(RandomNumberGeneratorObject, CopiesAndAssignmentsShareOneStream)
             ASSERT_TRUE(b.GenerateGaussian(3, x, 0.0, 1.0));
         }  // b destroyed; a keeps the stream
         ASSERT_TRUE(a.GenerateGaussian(3, y, 0.0, 1.0));
-        EXPECT_EQ(std::memcmp(x, z, sizeof x), 0);
-        EXPECT_EQ(std::memcmp(y, z + 3, sizeof y), 0);
+        EXPECT_EQ(std::memcmp(x, z, 3 * sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(y, z + 3, 3 * sizeof(double)), 0);
         a = a;
         EXPECT_TRUE(a.GenerateGaussian(1, x, 0.0, 1.0));
     }
@@ -298,7 +298,8 @@ TEST(RandomNumberGeneratorObject, CopiesAndAssignmentsShareOneStream)
         ASSERT_TRUE(a.GenerateGaussian(2, x, 0.0, 1.0));
         ASSERT_TRUE(b.GenerateGaussian(2, x + 2, 0.0, 1.0));
         ASSERT_TRUE(c.GenerateGaussian(2, y, 0.0, 1.0));
-        EXPECT_EQ(std::memcmp(x, z, 3 * sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(x, z, 4 * sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(y, z + 4, 2 * sizeof(double)), 0);
         b.Cleanup();  // through one: gone for all
         EXPECT_FALSE(a.GenerateGaussian(1, x, 0.0, 1.0));
         EXPECT_FALSE(c.GenerateGaussian(1, x, 0.0, 1.0));
