@@ -1256,8 +1256,147 @@ public:
                                   unsigned char* pDst, int dstStep, int width, int height);
 
     // ---- statistics --------------------------------------------------------------
+    // Each measures the region and writes through the out-pointers only when
+    // it returns true. C3/C4 forms write one value per channel (3 or 4
+    // consecutive elements), in the channels' order. Extremes of 32f images
+    // skip NaN pixels (only NaN gives a quiet NaN) and count -0 below +0;
+    // MinIndx/MaxIndx give the first occurrence in raster order (column
+    // pIndexX, row pIndexY). Integer sums and means are exact, then rounded
+    // to double; the 32f sums and means add in double when `fast` is false
+    // and in single precision within each row when it is true.
+    // Mean_StdDev gives the population deviation (divided by N).
+    // HistogramEven writes nLevels edges lowerLevel + floor(k (upperLevel -
+    // lowerLevel) / (nLevels - 1)) to pLevels and to pHist[k] the count of
+    // pixels v with edge k <= v < edge k+1. MinEvery/MaxEvery set each pixel of
+    // pSrcDst to the smaller or larger of it and pSrc's pixel; pSrc may be
+    // exactly pSrcDst.
+    static bool Min_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                          int height, unsigned char* PICTOREL_RESTRICT pValue);
+    static bool Min_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                          int height, unsigned char* PICTOREL_RESTRICT pValue);
+    static bool Min_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                           int height, unsigned short* PICTOREL_RESTRICT pValue);
+    static bool Min_16s_C1(const short* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                           short* PICTOREL_RESTRICT pValue);
+    static bool Min_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                           float* PICTOREL_RESTRICT pValue);
+    static bool Min_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                           float* PICTOREL_RESTRICT pValue);
+    static bool Max_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                          int height, unsigned char* PICTOREL_RESTRICT pValue);
+    static bool Max_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                          int height, unsigned char* PICTOREL_RESTRICT pValue);
+    static bool Max_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                           int height, unsigned short* PICTOREL_RESTRICT pValue);
+    static bool Max_16s_C1(const short* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                           short* PICTOREL_RESTRICT pValue);
+    static bool Max_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                           float* PICTOREL_RESTRICT pValue);
+    static bool Max_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                           float* PICTOREL_RESTRICT pValue);
+    static bool MinMax_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                             int height, unsigned char* PICTOREL_RESTRICT pMin,
+                             unsigned char* PICTOREL_RESTRICT pMax);
+    static bool MinMax_8u_C3(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                             int height, unsigned char* PICTOREL_RESTRICT pMin,
+                             unsigned char* PICTOREL_RESTRICT pMax);
+    static bool MinMax_8u_C4(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                             int height, unsigned char* PICTOREL_RESTRICT pMin,
+                             unsigned char* PICTOREL_RESTRICT pMax);
+    static bool MinMax_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                              int height, unsigned short* PICTOREL_RESTRICT pMin,
+                              unsigned short* PICTOREL_RESTRICT pMax);
+    static bool MinMax_16s_C1(const short* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                              int height, short* PICTOREL_RESTRICT pMin,
+                              short* PICTOREL_RESTRICT pMax);
+    static bool MinMax_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                              int height, float* PICTOREL_RESTRICT pMin,
+                              float* PICTOREL_RESTRICT pMax);
+    static bool MinMax_32f_C3(const float* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                              int height, float* PICTOREL_RESTRICT pMin,
+                              float* PICTOREL_RESTRICT pMax);
+    static bool MinEvery_32f_C1I(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                 float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                 int height);
+    static bool MaxEvery_32f_C1I(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                 float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                 int height);
+    static bool Mean_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                            int height, double* PICTOREL_RESTRICT pMean);
+    static bool Mean_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                            int height, double* PICTOREL_RESTRICT pMean);
+    static bool Mean_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                            int height, double* PICTOREL_RESTRICT pMean);
+    static bool Mean_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                             int height, double* PICTOREL_RESTRICT pMean);
+    static bool Mean_16s_C1R(const short* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                             double* PICTOREL_RESTRICT pMean);
+    static bool Mean_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                             double* PICTOREL_RESTRICT pMean, bool fast);
+    static bool Mean_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                             double* PICTOREL_RESTRICT pMean, bool fast);
+    static bool Sum_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                           int height, double* PICTOREL_RESTRICT pSum);
+    static bool Sum_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                           int height, double* PICTOREL_RESTRICT pSum);
+    static bool Sum_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                           int height, double* PICTOREL_RESTRICT pSum);
+    static bool Sum_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                            int height, double* PICTOREL_RESTRICT pSum);
+    static bool Sum_16s_C1R(const short* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                            double* PICTOREL_RESTRICT pSum);
+    static bool Sum_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                            double* PICTOREL_RESTRICT pSum, bool fast);
+    static bool Sum_32f_C3R(const float* PICTOREL_RESTRICT pSrc, int srcStep, int width, int height,
+                            double* PICTOREL_RESTRICT pSum, bool fast);
+    static bool Mean_StdDev_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                   int width, int height, double* PICTOREL_RESTRICT pMean,
+                                   double* PICTOREL_RESTRICT pStdDev);
+    static bool Mean_StdDev_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                    int width, int height, double* PICTOREL_RESTRICT pMean,
+                                    double* PICTOREL_RESTRICT pStdDev);
+    static bool MinIndx_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                               int height, unsigned char* PICTOREL_RESTRICT pValue,
+                               int* PICTOREL_RESTRICT pIndexX, int* PICTOREL_RESTRICT pIndexY);
+    static bool MinIndx_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                                int height, unsigned short* PICTOREL_RESTRICT pValue,
+                                int* PICTOREL_RESTRICT pIndexX, int* PICTOREL_RESTRICT pIndexY);
+    static bool MaxIndx_8u_C1R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                               int height, unsigned char* PICTOREL_RESTRICT pValue,
+                               int* PICTOREL_RESTRICT pIndexX, int* PICTOREL_RESTRICT pIndexY);
+    static bool MaxIndx_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep, int width,
+                                int height, unsigned short* PICTOREL_RESTRICT pValue,
+                                int* PICTOREL_RESTRICT pIndexX, int* PICTOREL_RESTRICT pIndexY);
+    static bool HistogramEven_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                    int width, int height, int* PICTOREL_RESTRICT pHist,
+                                    int* PICTOREL_RESTRICT pLevels, int nLevels, int lowerLevel,
+                                    int upperLevel);
+    static bool HistogramEven_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                     int width, int height, int* PICTOREL_RESTRICT pHist,
+                                     int* PICTOREL_RESTRICT pLevels, int nLevels, int lowerLevel,
+                                     int upperLevel);
 
     // ---- lookup tables -----------------------------------------------------------
+    // 16u lookups. LUT: a pixel v in [pLevels[k], pLevels[k+1]) (the lowest
+    // such k; the levels need not increase) becomes pValues[k], saturated;
+    // LUT_Linear: the value at v on the line from (pLevels[k], pValues[k]) to
+    // (pLevels[k+1], pValues[k+1]), rounded to nearest (ties to even) and
+    // saturated. A pixel in no interval keeps its value. pValues needs
+    // nLevels - 1 (LUT) or nLevels (LUT_Linear) entries; nLevels >= 2.
+    // LUTPalette: pDst = pTable[v & (2^nBitSize - 1)], nBitSize 1 to 16.
+    static bool LUT_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                           unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                           const int* pValues, const int* pLevels, int nLevels);
+    static bool LUT_16u_C1I(unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height,
+                            const int* pValues, const int* pLevels, int nLevels);
+    static bool LUT_Linear_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                   unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                                   const int* pValues, const int* pLevels, int nLevels);
+    static bool LUT_Linear_16u_C1IR(unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                    int height, const int* pValues, const int* pLevels, int nLevels);
+    static bool LUTPalette_16u32u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcStep,
+                                      unsigned int* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                      int height, const unsigned int* pTable, int nBitSize);
 
     // ---- linear and fixed-mask filters -------------------------------------------
     // Filters read the source pixels that the kernel or mask covers around the

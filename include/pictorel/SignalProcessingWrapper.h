@@ -273,6 +273,37 @@ public:
                                 float* PICTOREL_RESTRICT pSrcDst, int len);
     static bool AddProduct_32f(const float* pSrc1, const float* pSrc2, float* pSrcDst, int len);
 
+    // ---- vector statistics ----
+    //
+    // Extremes skip NaN elements (a vector of NaN only gives a quiet NaN and
+    // index 0) and count -0 below +0; an index is that of the first element
+    // holding the extreme. Float sums, means, dot products and deviations
+    // add in double precision and round once, whatever `fast` says. StdDev
+    // is the sample deviation (divided by len - 1) and needs len >= 2. The
+    // 32s sum and mean scale the exact result by 2^-scaleFactor, round to
+    // nearest (ties to even) and saturate.
+
+    static bool DotProd_32f(const float* pSrc1, const float* pSrc2, int len, float* pDp);
+    static bool Min_32s(const int* pSrc, int len, int* pMin);
+    static bool Max_32s(const int* pSrc, int len, int* pMax);
+    static bool Min_32f(const float* pSrc, int len, float* pMin);
+    static bool Max_32f(const float* pSrc, int len, float* pMax);
+    static bool MinMax_8u(const unsigned char* pSrc, int len, unsigned char* pMin, unsigned char* pMax);
+    static bool MinMax_32s(const int* PICTOREL_RESTRICT pSrc, int len, int* pMin, int* pMax);
+    static bool MinMax_32f(const float* pSrc, int len, float* pMin, float* pMax);
+    static bool MinMax_64f(const double* pSrc, int len, double* pMin, double* pMax);
+    static bool MinIndex_32s(const int* PICTOREL_RESTRICT pSrc, int len, int* pMin, int* pIndx);
+    static bool MaxIndex_32s(const int* PICTOREL_RESTRICT pSrc, int len, int* pMax, int* pIndx);
+    static bool MinIndex_32f(const float* pSrc, int len, float* pMin, int* pIndx);
+    static bool MaxIndex_32f(const float* pSrc, int len, float* pMax, int* pIndx);
+    static bool Sum_32f(const float* pSrc, int len, float* pSum, bool fast);
+    static bool Mean_32f(const float* pSrc, int len, float* pMean, bool fast);
+    static bool StdDev_32f(const float* PICTOREL_RESTRICT pSrc, int len, float* pStdDev, bool fast);
+    static bool MeanStdDev_32f(const float* PICTOREL_RESTRICT pSrc, int len, float* pMean, float* pStdDev,
+                               bool fast);
+    static bool Sum_32s(const int* PICTOREL_RESTRICT pSrc, int len, int* pSum, int scaleFactor);
+    static bool Mean_32s(const int* PICTOREL_RESTRICT pSrc, int len, int* pMean, int scaleFactor);
+
     // ---- elementary functions ----
     //
     // Every 32f function is evaluated in double and rounded once (error below
