@@ -109,6 +109,120 @@ const bool registered = [] {
     return true;
 }();
 
+// ---- median, Wiener, Canny, morphology and flood fill --------------------------------
+
+void memcpy8u(benchmark::State& st) { memcpyFrame(st, 1); setRate(st); }
+
+template <int Side>
+void median(benchmark::State& st)
+{
+    Framed<Ipp32f> src(Side / 2, 1, 0x3f);
+    Image<Ipp32f> dst(kWidth * 4, kHeight);
+    // Varied values, so that the selection does real work.
+    for (int y = 0; y < kHeight + 2 * (Side / 2); ++y) {
+        float* r = reinterpret_cast<float*>(src.image.data + static_cast<std::ptrdiff_t>(src.image.step) * y);
+        for (int x = 0; x < kWidth + 2 * (Side / 2); ++x) r[x] = static_cast<float>((x * 7919 + y * 104729) % 1000);
+    }
+    for (auto _ : st) {
+        Pictorel::FilterMedian_32f_C1(src.origin(), src.step(), dst.data, dst.step, kWidth, kHeight, Side, Side,
+                                      Side / 2, Side / 2);
+        benchmark::ClobberMemory();
+    }
+    setRate(st);
+}
+
+void wiener5x5(benchmark::State& st)
+{
+    Framed<Ipp32f> src(2, 1, 0x3e);
+    Image<Ipp32f> dst(kWidth * 4, kHeight);
+    int size = 0;
+    Pictorel::FilterWienerGetBufferSize(kWidth, kHeight, 5, 5, 1, &size);
+    std::vector<unsigned char> buf(size);
+    float noise = 0.01f;
+    for (auto _ : st) {
+        Pictorel::FilterWiener_32f_C1(src.origin(), src.step(), dst.data, dst.step, kWidth, kHeight, 5, 5, 2, 2,
+                                      &noise, buf.data());
+        benchmark::ClobberMemory();
+    }
+    setRate(st);
+}
+
+void canny(benchmark::State& st)
+{
+    // Derivatives of a pattern of rings, from the bordered Sobel filters.
+    Image<Ipp32f> img(kWidth * 4, kHeight), dx(kWidth * 4, kHeight), dy(kWidth * 4, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        float* r = reinterpret_cast<float*>(reinterpret_cast<Ipp8u*>(img.data) + static_cast<std::ptrdiff_t>(img.step) * y);
+        for (int x = 0; x < kWidth; ++x) {
+            const int cx = x % 256 - 128, cy = y % 256 - 128;
+            r[x] = ((cx * cx + cy * cy) / 900) % 2 ? 200.f : 50.f;
+        }
+    }
+    int size = 0;
+    Pictorel::FilterSobelNegVertGetBufferSize3x3_32f_C1R(kWidth, kHeight, &size);
+    std::vector<unsigned char> sobel(size);
+    Pictorel::FilterSobelNegVertBorder3x3_32f_C1R(img.data, img.step, dx.data, dx.step, kWidth, kHeight, sobel.data());
+    Pictorel::FilterSobelHorizBorder3x3_32f_C1R(img.data, img.step, dy.data, dy.step, kWidth, kHeight, sobel.data());
+    Image<Ipp8u> edges(kWidth, kHeight);
+    Pictorel::CannyGetSize(kWidth, kHeight, &size);
+    std::vector<unsigned char> buf(size);
+    for (auto _ : st) {
+        Pictorel::Canny_32f8u_C1(dx.data, dx.step, dy.data, dy.step, edges.data, edges.step, kWidth, kHeight, 100.f,
+                                 300.f, buf.data());
+        benchmark::ClobberMemory();
+    }
+    setRate(st);
+}
+
+void dilate(benchmark::State& st)
+{
+    Image<Ipp8u> src(kWidth, kHeight, 0x41), dst(kWidth, kHeight);
+    for (auto _ : st) {
+        Pictorel::Dilate3x3_8u_C1(src.data, src.step, dst.data, dst.step, kWidth, kHeight);
+        benchmark::ClobberMemory();
+    }
+    setRate(st);
+    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations()) * 2 * kWidth * kHeight);
+}
+
+void dilateInPlace(benchmark::State& st)
+{
+    Image<Ipp8u> img(kWidth, kHeight, 0x41);
+    for (auto _ : st) {
+        Pictorel::Dilate3x3_8u_C1I(img.data, img.step, kWidth, kHeight);
+        benchmark::ClobberMemory();
+    }
+    setRate(st);
+    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations()) * 2 * kWidth * kHeight);
+}
+
+void floodFillWhole(benchmark::State& st)
+{
+    Image<Ipp8u> img(kWidth, kHeight, 0);
+    int size = 0;
+    Pictorel::FloodFillGetSize(kWidth, kHeight, &size);
+    std::vector<unsigned char> buf(size);
+    unsigned char v = 1;
+    for (auto _ : st) {
+        Pictorel::FloodFill_8Con_8u_C1IR(img.data, img.step, kWidth, kHeight, kWidth / 2, kHeight / 2, v, buf.data());
+        v = static_cast<unsigned char>(1 - v);
+        benchmark::ClobberMemory();
+    }
+    setRate(st);
+}
+
+const bool registeredEdges = [] {
+    benchmark::RegisterBenchmark("memcpy_8u_frame", memcpy8u)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    registerPerIsa("FilterMedian_32f_C1_3x3", median<3>);
+    registerPerIsa("FilterMedian_32f_C1_5x5", median<5>);
+    registerPerIsa("FilterWiener_32f_C1_5x5", wiener5x5);
+    registerPerIsa("Canny_32f8u_C1", canny);
+    registerPerIsa("Dilate3x3_8u_C1", dilate);
+    registerPerIsa("Dilate3x3_8u_C1I", dilateInPlace);
+    registerPerIsa("FloodFill_8Con_8u_C1IR_whole", floodFillWhole);
+    return true;
+}();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -2,13 +2,20 @@
 // through its public headers and the shared library only.
 //
 //   pictorel_demo [input.pgm|input.ppm [output [zoom [panX panY [smooth]]]]]
+//   pictorel_demo --edges [input.pgm|input.ppm [output.pgm [low high]]]
 //
 // Besides a few allocations it shows a zoom-and-pan: it reads a binary PGM
 // (8 or 16 bits) or PPM (8 bits) image, or makes a test pattern when none is
 // given, shows it zoomed and panned in a view of the image's size, and writes
 // the view as PGM/PPM (pictorel_zoom.ppm in the current directory by default).
+// With --edges it finds the image's edges instead: the grey image's
+// derivatives from the bordered Sobel filters, then Canny edge detection
+// with the two thresholds (default 100 and 250), written as a PGM of 0 and
+// 255 (pictorel_edges.pgm by default).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -109,17 +116,22 @@ Picture testPattern()
     return p;
 }
 
+// The picture of argv[1], or the test pattern when none is given.
+bool inputPicture(int argc, char** argv, Picture& src)
+{
+    if (argc <= 1) {
+        src = testPattern();
+        return true;
+    }
+    if (readPicture(argv[1], src)) return true;
+    std::fprintf(stderr, "could not read %s as a binary PGM or PPM image\n", argv[1]);
+    return false;
+}
+
 int zoomAndPan(int argc, char** argv)
 {
     Picture src;
-    if (argc > 1) {
-        if (!readPicture(argv[1], src)) {
-            std::fprintf(stderr, "could not read %s as a binary PGM or PPM image\n", argv[1]);
-            return 1;
-        }
-    } else {
-        src = testPattern();
-    }
+    if (!inputPicture(argc, argv, src)) return 1;
     const char* output = argc > 2 ? argv[2] : (src.channels == 1 ? "pictorel_zoom.pgm" : "pictorel_zoom.ppm");
     const float zoom = argc > 3 ? static_cast<float>(std::atof(argv[3])) : 2.5f;
     const int panX = argc > 4 ? std::atoi(argv[4]) : 20;
@@ -155,6 +167,61 @@ int zoomAndPan(int argc, char** argv)
     return 0;
 }
 
+int edges(int argc, char** argv)
+{
+    Picture src;
+    if (!inputPicture(argc, argv, src)) return 1;
+    const char* output = argc > 2 ? argv[2] : "pictorel_edges.pgm";
+    const float low = argc > 4 ? static_cast<float>(std::atof(argv[3])) : 100.f;
+    const float high = argc > 4 ? static_cast<float>(std::atof(argv[4])) : 250.f;
+
+    // The grey image in floats, 0 to 255.
+    const int w = src.width, h = src.height, step = w * 4;
+    std::vector<float> grey(static_cast<std::size_t>(w) * h), dx(grey.size()), dy(grey.size());
+    for (std::size_t i = 0; i < grey.size(); ++i) {
+        if (src.wide)
+            grey[i] = src.samples[i] / 257.f;
+        else if (src.channels == 1)
+            grey[i] = src.bytes[i];
+        else
+            grey[i] = (src.bytes[3 * i] + src.bytes[3 * i + 1] + src.bytes[3 * i + 2]) / 3.f;
+    }
+    int sobelBytes = 0, horizBytes = 0, cannyBytes = 0;
+    if (!Pictorel::FilterSobelNegVertGetBufferSize3x3_32f_C1R(w, h, &sobelBytes) ||
+        !Pictorel::FilterSobelHorizGetBufferSize3x3_32f_C1R(w, h, &horizBytes) ||
+        !Pictorel::CannyGetSize(w, h, &cannyBytes)) {
+        std::fprintf(stderr, "the image is too large for the edge filters\n");
+        return 1;
+    }
+    std::vector<unsigned char> buffer(static_cast<std::size_t>(std::max(std::max(sobelBytes, horizBytes), cannyBytes)));
+    Picture out;
+    out.width = w;
+    out.height = h;
+    out.channels = 1;
+    out.bytes.resize(static_cast<std::size_t>(w) * h);
+    const bool ok =
+        Pictorel::FilterSobelNegVertBorder3x3_32f_C1R(grey.data(), step, dx.data(), step, w, h, buffer.data()) &&
+        Pictorel::FilterSobelHorizBorder3x3_32f_C1R(grey.data(), step, dy.data(), step, w, h, buffer.data()) &&
+        Pictorel::Canny_32f8u_C1(dx.data(), step, dy.data(), step, out.bytes.data(), w, w, h, low, high,
+                                 buffer.data());
+    if (!ok) {
+        std::fprintf(stderr, "edge detection refused the thresholds %g and %g\n", static_cast<double>(low),
+                     static_cast<double>(high));
+        return 1;
+    }
+    if (!writePicture(output, out)) {
+        std::fprintf(stderr, "could not write %s\n", output);
+        return 1;
+    }
+    std::size_t count = 0;
+    for (unsigned char b : out.bytes) count += b == 255;
+    std::printf("edges: %s %dx%d, Sobel derivatives and Canny with thresholds %g and %g: %zu edge pixels "
+                "written to %s\n",
+                argc > 1 ? argv[1] : "test pattern", w, h, static_cast<double>(low), static_cast<double>(high), count,
+                output);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -178,5 +245,6 @@ int main(int argc, char** argv)
     if (Pictorel::Malloc_8u_C1(0, 10, &step) == nullptr)
         std::printf("an empty image is refused (step %d)\n", step);
 
+    if (argc > 1 && std::strcmp(argv[1], "--edges") == 0) return edges(argc - 1, argv + 1);
     return zoomAndPan(argc, argv);
 }

@@ -1504,6 +1504,26 @@ public:
     static bool FilterSobelCross5x5_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
                                             float* PICTOREL_RESTRICT pDst, int dstStep, int width,
                                             int height);
+    // Median and Wiener filters over a maskWidth x maskHeight window whose cell
+    // (anchorX, anchorY) lies over the destination pixel (not rotated: the
+    // source reaches anchorX columns left, maskWidth - 1 - anchorX right,
+    // anchorY rows above, maskHeight - 1 - anchorY below). The median takes
+    // odd window sides and orders -0 below +0 and NaN above everything.
+    static bool FilterMedian_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                    float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                                    int maskWidth, int maskHeight, int anchorX, int anchorY);
+    // Wiener: the local mean plus (variance - noise) / variance of the
+    // deviation where the window's variance exceeds *noise (in [0, 1); 0: the
+    // mean local variance). Window sides of at least 2; pBuffer holds what
+    // FilterWienerGetBufferSize reports for the same sizes and 1 channel.
+    static bool FilterWiener_32f_C1(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                    float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height,
+                                    int maskWidth, int maskHeight, int anchorX, int anchorY, float* noise,
+                                    unsigned char* pBuffer);
+    static bool FilterWienerGetBufferSize(int width, int height, int maskWidth, int maskHeight, int channels,
+                                          int* pBufferSize);
+    // Work-buffer size in bytes of Canny_32f8u_C1 for a width x height region.
+    static bool CannyGetSize(int width, int height, int* pBufferSize);
     // Work-buffer sizes in bytes of the bordered filters below, for a region of
     // width x height pixels (and the Gaussian's kernelSize).
     static bool FilterGaussGetBufferSize_32f_C1(int width, int height, int kernelSize, int* pBufferSize);
@@ -1572,7 +1592,33 @@ public:
                                           int height, int kernelSize, float sigma,
                                           unsigned char* pBuffer);
 
+    // Canny edges from the derivatives along the row (pSrcDx, as
+    // SobelNegVert gives it) and down the rows (pSrcDy, as SobelHoriz): 255
+    // where the thinned gradient magnitude exceeds highThreshold or exceeds
+    // lowThreshold and connects to such a pixel, else 0. The derivatives are
+    // only read; pBuffer holds what CannyGetSize reports.
+    static bool Canny_32f8u_C1(float* PICTOREL_RESTRICT pSrcDx, int srcDxStep, float* PICTOREL_RESTRICT pSrcDy,
+                               int srcDyStep, unsigned char* PICTOREL_RESTRICT pDstEdges, int dstEdgeStep,
+                               int width, int height, float lowThreshold, float highThreshold,
+                               unsigned char* pBuffer);
+
     // ---- morphology and flood fill -----------------------------------------------
+    // 3x3 dilation (largest) and erosion (smallest of the neighbourhood), the
+    // neighbours beyond the image repeating its edge pixels; nothing outside
+    // the region is read. True once the temporary image exists (also for an
+    // empty region); false, nothing written, when it cannot be obtained.
+    static bool Dilate3x3_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Dilate3x3_8u_C1I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    static bool Erode3x3_8u_C1(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                               unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Erode3x3_8u_C1I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height);
+    // Sets to newVal the 8-connected set of pixels holding the seed's value
+    // that contains the seed; pBuffer holds what FloodFillGetSize reports.
+    static bool FloodFillGetSize(int width, int height, int* pBufferSize);
+    static bool FloodFill_8Con_8u_C1IR(unsigned char* PICTOREL_RESTRICT pImage, int imageStep, int width,
+                                       int height, int seedX, int seedY, unsigned char newVal,
+                                       unsigned char* pBuffer);
 
     // ---- resizes through prepared resize state -----------------------------------
 
