@@ -74,6 +74,7 @@ enum : IppStatus {
     ippStsBadArgErr = -5,
     ippStsSizeErr = -6,
     ippStsNoErr = 0,
+    ippStsNoOperation = 1,          // nothing to do (an empty size): nothing written
     ippStsSqrtNegArg = 3,
     ippStsInvZero = 4,
     ippStsDivByZero = 6,
@@ -92,6 +93,9 @@ enum IppRoundMode { ippRndZero = 0, ippRndNear = 1, ippRndFinancial = 2 };
 
 // Fixed mask sizes of the filters.
 enum IppiMaskSize { ippMskSize3x3 = 33, ippMskSize5x5 = 55 };
+
+// Interpolations of the specification-based resizes.
+enum IppiInterpolationType { ippNearest = 1, ippLinear = 2, ippCubic = 6 };
 
 // How filters with a border supply the neighbours outside the image: a
 // constant value, or the nearest pixel of the image.
