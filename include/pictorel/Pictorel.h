@@ -1621,6 +1621,60 @@ public:
                                        unsigned char* pBuffer);
 
     // ---- resizes through prepared resize state -----------------------------------
+    // Specification-object resizes: the whole source onto the whole
+    // destination, the scale following from the two sizes (pixel centres
+    // matched; xFactor and yFactor are accepted and not read). NN is nearest
+    // neighbour, Cubic the Catmull-Rom cubic (B = 0, C = 0.5) with the edge
+    // pixels repeated beyond the source. The centred forms place the centre
+    // of the resized image at (xCenter, yCenter) of the destination: they
+    // write the resized image shifted by (dstWidth / 2 - trunc(xCenter),
+    // dstHeight / 2 - trunc(yCenter)), which must lie inside the destination
+    // (a negative shift or one past the destination gives false), and leave
+    // the last columns and rows that the shift uncovers as they were.
+    // ResizeCenterNN_16u_C1R interpolates linearly. True exactly when the
+    // resize succeeded; false, with nothing written, for an empty or too
+    // small size (cubic needs a source of 4 x 4, linear 2 x 2) or when memory
+    // is exhausted.
+    static bool ResizeNN_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                 int srcStep, unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                 int dstHeight, double xFactor, double yFactor);
+    static bool ResizeNN_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                int srcStep, unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                int dstHeight, double xFactor, double yFactor);
+    static bool ResizeNN_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                int srcStep, unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                int dstHeight, double xFactor, double yFactor);
+    static bool ResizeCubic_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                    int srcStep, unsigned short* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                    int dstHeight, double xFactor, double yFactor);
+    static bool ResizeCubic_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                   int srcStep, unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                   int dstHeight, double xFactor, double yFactor);
+    static bool ResizeCubic_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                   int srcStep, unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                   int dstHeight, double xFactor, double yFactor);
+    static bool ResizeCenterNN_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                       int srcStep, unsigned short* PICTOREL_RESTRICT pDst, int dstStep,
+                                       int dstWidth, int dstHeight, double xFactor, double yFactor, double xCenter,
+                                       double yCenter);
+    static bool ResizeCenterNN_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                      int srcStep, unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                      int dstHeight, double xFactor, double yFactor, double xCenter, double yCenter);
+    static bool ResizeCenterNN_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                      int srcStep, unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int dstWidth,
+                                      int dstHeight, double xFactor, double yFactor, double xCenter, double yCenter);
+    static bool ResizeCenterCubic_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, int srcWidth,
+                                          int srcHeight, int srcStep, unsigned short* PICTOREL_RESTRICT pDst,
+                                          int dstStep, int dstWidth, int dstHeight, double xFactor, double yFactor,
+                                          double xCenter, double yCenter);
+    static bool ResizeCenterCubic_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                         int srcStep, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                         int dstWidth, int dstHeight, double xFactor, double yFactor, double xCenter,
+                                         double yCenter);
+    static bool ResizeCenterCubic_8u_C4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight,
+                                         int srcStep, unsigned char* PICTOREL_RESTRICT pDst, int dstStep,
+                                         int dstWidth, int dstHeight, double xFactor, double yFactor, double xCenter,
+                                         double yCenter);
 
     // ---- zoom-and-pan and square-pixel resizes -----------------------------------
     // Zoom-and-pan: shows the source in the destination with square pixels at
