@@ -9,6 +9,9 @@
 //   up/nearest          the same without `smooth` against INTER_NEAREST
 //   call/64x64          a whole 64x64 -> 128x128 smooth call (plan, buffer,
 //                       resample): its time per destination pixel
+// and the specification-object resizes (ResizeCubic_8u_C4R, ResizeNN_8u_C4R
+// 1920x1080 -> 3840x2160, ResizeCenterNN_16u_C1R 3840x2160 -> 1920x1080, and
+// whole 64x64 -> 128x128 calls, which show the per-call setup).
 #include <pictorel/Pictorel.h>
 
 #include "bench_util.h"
@@ -116,11 +119,54 @@ void registerType(const std::string& type, Member member)
     }
 }
 
+template <class T, int Channels, class Member>
+void specBench(benchmark::State& st, Member member, int srcW, int srcH, int dstW, int dstH)
+{
+    Image<T> src(srcW * Channels * static_cast<int>(sizeof(T)), srcH, 37);
+    Image<T> dst(dstW * Channels * static_cast<int>(sizeof(T)), dstH, 0);
+    fillPattern(src, srcW * Channels, srcH);
+    for (auto _ : st) {
+        member(src.data, srcW, srcH, src.step, dst.data, dst.step, dstW, dstH);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations() * std::int64_t{dstW} * dstH);
+}
+
+void registerSpec()
+{
+    struct Run {
+        const char* name;
+        int srcW, srcH, dstW, dstH;
+    };
+    const auto cubic = [](const Ipp8u* s, int sw, int sh, int ss, Ipp8u* d, int ds, int dw, int dh) {
+        Pictorel::ResizeCubic_8u_C4R(s, sw, sh, ss, d, ds, dw, dh, 0, 0);
+    };
+    const auto nearest = [](const Ipp8u* s, int sw, int sh, int ss, Ipp8u* d, int ds, int dw, int dh) {
+        Pictorel::ResizeNN_8u_C4R(s, sw, sh, ss, d, ds, dw, dh, 0, 0);
+    };
+    const auto centred = [](const Ipp16u* s, int sw, int sh, int ss, Ipp16u* d, int ds, int dw, int dh) {
+        Pictorel::ResizeCenterNN_16u_C1R(s, sw, sh, ss, d, ds, dw, dh, 0, 0, dw / 2, dh / 2);
+    };
+    for (const Run& r : {Run{"up", 1920, 1080, 3840, 2160}, Run{"call/64x64", 64, 64, 128, 128}}) {
+        registerPerIsa(std::string("ResizeCubic_8u_C4R/") + r.name, [r, cubic](benchmark::State& st) {
+            specBench<Ipp8u, 4>(st, cubic, r.srcW, r.srcH, r.dstW, r.dstH);
+        });
+        registerPerIsa(std::string("ResizeNN_8u_C4R/") + r.name, [r, nearest](benchmark::State& st) {
+            specBench<Ipp8u, 4>(st, nearest, r.srcW, r.srcH, r.dstW, r.dstH);
+        });
+    }
+    for (const Run& r : {Run{"down", 3840, 2160, 1920, 1080}, Run{"call/64x64", 64, 64, 128, 128}})
+        registerPerIsa(std::string("ResizeCenterNN_16u_C1R/") + r.name, [r, centred](benchmark::State& st) {
+            specBench<Ipp16u, 1>(st, centred, r.srcW, r.srcH, r.dstW, r.dstH);
+        });
+}
+
 const int registered = [] {
     registerType<Ipp8u, 4>("Resize_8u_C4", &Pictorel::Resize_8u_C4);
     registerType<Ipp8u, 3>("Resize_8u_C3", &Pictorel::Resize_8u_C3);
     registerType<Ipp16u, 1>("Resize_16u_C1", &Pictorel::Resize_16u_C1);
     registerType<Ipp32f, 1>("Resize_32f_C1", &Pictorel::Resize_32f_C1);
+    registerSpec();
     return 0;
 }();
 
