@@ -1712,6 +1712,39 @@ public:
                                        int interpolation, unsigned char* pBuffer);
 
     // ---- colour conversion -------------------------------------------------------
+    // RGB to and from YCbCr (BT.601 studio range) and packed YUV 4:2:2, and
+    // YUV 4:2:0 planes to RGB, in exact integer arithmetic rounded once to
+    // nearest (ties to even) and saturated. AC4 forms leave the fourth
+    // channel alone. An odd 4:2:2 width or 4:2:0 width or height converts the
+    // even part, leaves the last column or row unwritten and returns false.
+    // YUV420ToRGB_8u_P3C3 takes no steps: the Y plane has rows of width
+    // bytes, U and V of width / 2, RGB of 3 x width. The colour twists apply
+    // the 3 x 4 matrix in place: channel c becomes twist[c][0] s0 +
+    // twist[c][1] s1 + twist[c][2] s2 + twist[c][3], rounded and saturated.
+    static bool YUV422ToRGB_8u_C2C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                     unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                     int height);
+    static bool RGBToYUV422_8u_C3C2R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                     unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                     int height);
+    static bool YCbCrToRGB_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                  int height);
+    static bool RGBToYCbCr_8u_C3R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                  int height);
+    static bool YCbCrToRGB_8u_AC4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                   unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                   int height);
+    static bool RGBToYCbCr_8u_AC4R(const unsigned char* PICTOREL_RESTRICT pSrc, int srcStep,
+                                   unsigned char* PICTOREL_RESTRICT pDst, int dstStep, int width,
+                                   int height);
+    static bool YUV420ToRGB_8u_P3C3(const unsigned char* pSrc[3], unsigned char* pDst, int width,
+                                    int height);
+    static bool ColorTwist32f_8u_C3IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                      int width, int height, const float twist[3][4]);
+    static bool ColorTwist32f_8u_AC4IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,
+                                       int width, int height, const float twist[3][4]);
 
     // ---- rotation and perspective warping ----------------------------------------
     // Pixel (i, j) is the point (i, j). RotateNN_*/RotateLinear_*: the source

@@ -82,6 +82,7 @@ enum : IppStatus {
     ippStsLnNegArg = 8,
     ippStsNonIntelCpu = 20,
     ippStsWrongIntersectROI = 28,   // nothing of the region is written
+    ippStsDoubleSize = 35,          // an odd size: the even part is converted
     ippStsWrongIntersectQuad = 52,  // the mapped region misses the destination
 };
 

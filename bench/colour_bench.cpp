@@ -1,0 +1,77 @@
+// Colour conversions and the in-place colour twist on a 1920x1080 frame,
+// against memcpy of a three-channel 8u frame of that size in the same run.
+// Items processed are pixels; bytes processed are the bytes read plus
+// written of the operands (the in-place twist counts those of its
+// out-of-place form, its temporary copy being its own cost).
+#include <cstring>
+
+#include <pictorel/Pictorel.h>
+
+#include "bench_util.h"
+
+namespace {
+
+using namespace pictorel::bench;
+
+constexpr int kW = 1920;
+constexpr int kH = 1080;
+constexpr std::int64_t kPixels = std::int64_t{kW} * kH;
+
+void memcpyRgb(benchmark::State& st)
+{
+    Image<Ipp8u> src(kW * 3, kH), dst(kW * 3, kH);
+    const std::size_t bytes = static_cast<std::size_t>(src.step) * kH;
+    for (auto _ : st) {
+        std::memcpy(dst.data, src.data, bytes);
+        benchmark::DoNotOptimize(dst.data);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations() * kPixels);
+    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * 2 * bytes));
+}
+BENCHMARK(memcpyRgb)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void rgbToYCbCr(benchmark::State& st)
+{
+    Image<Ipp8u> src(kW * 3, kH, 0x9B), dst(kW * 3, kH);
+    for (auto _ : st) {
+        Pictorel::RGBToYCbCr_8u_C3R(src.data, src.step, dst.data, dst.step, kW, kH);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations() * kPixels);
+    st.SetBytesProcessed(st.iterations() * 6 * kPixels);
+}
+
+void yuv422ToRgb(benchmark::State& st)
+{
+    Image<Ipp8u> src(kW * 2, kH, 0x6E), dst(kW * 3, kH);
+    for (auto _ : st) {
+        Pictorel::YUV422ToRGB_8u_C2C3R(src.data, src.step, dst.data, dst.step, kW, kH);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations() * kPixels);
+    st.SetBytesProcessed(st.iterations() * 5 * kPixels);
+}
+
+void colorTwistInPlace(benchmark::State& st)
+{
+    Image<Ipp8u> img(kW * 3, kH, 0x42);
+    const float twist[3][4] = {{0.9f, 0.1f, 0.0f, 2.0f}, {0.05f, 0.9f, 0.05f, -1.0f}, {0.0f, 0.2f, 0.8f, 0.5f}};
+    for (auto _ : st) {
+        Pictorel::ColorTwist32f_8u_C3IR(img.data, img.step, kW, kH, twist);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations() * kPixels);
+    st.SetBytesProcessed(st.iterations() * 6 * kPixels);
+}
+
+const int registered = [] {
+    registerPerIsa("RGBToYCbCr_8u_C3R", rgbToYCbCr);
+    registerPerIsa("YUV422ToRGB_8u_C2C3R", yuv422ToRgb);
+    registerPerIsa("ColorTwist32f_8u_C3IR", colorTwistInPlace);
+    return 0;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
