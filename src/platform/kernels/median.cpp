@@ -7,7 +7,7 @@
 // window cell, each comparator an elementwise min and max of two arrays (a
 // Batcher odd-even merge sort, pruned to the comparators that lead to the
 // median's place). Larger windows select each median with nth_element in
-// scratch memory of their own.
+// scratch memory of their own. 3x3 windows sort each column once instead.
 #include "platform/kernels/kernel.h"
 
 #include <algorithm>
@@ -112,6 +112,41 @@ void medianByNetwork(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
     }
 }
 
+// 3x3 windows: each source column of the window's three rows sorted once
+// (low, middle, high), shared by the three windows that contain it; the
+// median of a window is then the median of the largest of its three lows,
+// the median of its middles and the smallest of its highs.
+void median3x3(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep, IppiSize roi, IppiPoint anchor)
+{
+    alignas(64) std::int32_t lo[kLanes + 2], mid[kLanes + 2], hi[kLanes + 2];
+    auto smaller = [](std::int32_t a, std::int32_t b) { return a < b ? a : b; };
+    auto larger = [](std::int32_t a, std::int32_t b) { return a < b ? b : a; };
+    for (int y = 0; y < roi.height; ++y) {
+        const Ipp32f* __restrict r0 = rowAt(pSrc, srcStep, y - anchor.y) - anchor.x;
+        const Ipp32f* __restrict r1 = rowAt(pSrc, srcStep, y - anchor.y + 1) - anchor.x;
+        const Ipp32f* __restrict r2 = rowAt(pSrc, srcStep, y - anchor.y + 2) - anchor.x;
+        Ipp32f* __restrict d = rowAt(pDst, dstStep, y);
+        for (int x0 = 0; x0 < roi.width; x0 += kLanes) {
+            const int len = roi.width - x0 < kLanes ? roi.width - x0 : kLanes;
+            for (int c = 0; c < len + 2; ++c) {
+                const std::int32_t a = keyOf(r0[x0 + c]), b = keyOf(r1[x0 + c]), e = keyOf(r2[x0 + c]);
+                const std::int32_t l1 = smaller(a, b), h1 = larger(a, b);
+                const std::int32_t h2 = larger(h1, e), m1 = smaller(h1, e);
+                lo[c] = smaller(l1, m1);
+                mid[c] = larger(l1, m1);
+                hi[c] = h2;
+            }
+            for (int l = 0; l < len; ++l) {
+                const std::int32_t a = larger(larger(lo[l], lo[l + 1]), lo[l + 2]);
+                const std::int32_t c = smaller(smaller(hi[l], hi[l + 1]), hi[l + 2]);
+                const std::int32_t m0 = mid[l], m1 = mid[l + 1], m2 = mid[l + 2];
+                const std::int32_t b = larger(smaller(m0, m1), smaller(larger(m0, m1), m2));
+                d[x0 + l] = valueOf(larger(smaller(a, b), smaller(larger(a, b), c)));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 IppStatus ippiFilterMedian_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep,
@@ -127,6 +162,10 @@ IppStatus ippiFilterMedian_32f_C1R(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst
     if ((std::int64_t{roi.width} + mask.width - 1) * 4 > srcStep) return ippStsStepErr;
 
     const std::int64_t n = std::int64_t{mask.width} * mask.height;
+    if (mask.width == 3 && mask.height == 3) {
+        median3x3(pSrc, srcStep, pDst, dstStep, roi, anchor);
+        return ippStsNoErr;
+    }
     if (n <= kMaxNetwork) {
         medianByNetwork(pSrc, srcStep, pDst, dstStep, roi, mask, anchor);
         return ippStsNoErr;

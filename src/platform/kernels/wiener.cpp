@@ -41,14 +41,23 @@ struct Windows {
             }
         }
         const double n = double(mask.width) * mask.height;
-        for (int x = 0; x < roi.width; ++x) {
-            double ws = 0, wq = 0;
+        constexpr int kPart = 256;
+        alignas(64) double ws[kPart], wq[kPart];
+        for (int x0 = 0; x0 < roi.width; x0 += kPart) {
+            const int len = roi.width - x0 < kPart ? roi.width - x0 : kPart;
+            for (int l = 0; l < len; ++l) ws[l] = wq[l] = 0;
             for (int i = 0; i < mask.width; ++i) {
-                ws += s[x + i];
-                wq += q[x + i];
+                const double* __restrict si = s + x0 + i;
+                const double* __restrict qi = q + x0 + i;
+                for (int l = 0; l < len; ++l) {
+                    ws[l] += si[l];
+                    wq[l] += qi[l];
+                }
             }
-            const double mean = ws / n;
-            f(x, mean, wq / n - mean * mean);
+            for (int l = 0; l < len; ++l) {
+                const double mean = ws[l] / n;
+                f(x0 + l, mean, wq[l] / n - mean * mean);
+            }
         }
     }
 };
