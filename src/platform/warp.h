@@ -68,18 +68,17 @@ PICTOREL_DECLARE_WARP_PERSPECTIVE(Ipp16u, 16u_C1R);
 
 // Rotation about (xCenter, yCenter): the rotation above with the shifts of
 // ippiGetRotateShift.
-IppStatus ippiRotateCenter_8u_C3R(const Ipp8u* pSrc, IppiSize srcSize, int srcStep, IppiRect srcROI,
-                                  Ipp8u* pDst, int dstStep, IppiRect dstROI, double angle,
-                                  double xCenter, double yCenter, int interpolation);
-IppStatus ippiRotateCenter_8u_C4R(const Ipp8u* pSrc, IppiSize srcSize, int srcStep, IppiRect srcROI,
-                                  Ipp8u* pDst, int dstStep, IppiRect dstROI, double angle,
-                                  double xCenter, double yCenter, int interpolation);
-IppStatus ippiRotateCenter_16u_C1R(const Ipp16u* pSrc, IppiSize srcSize, int srcStep, IppiRect srcROI,
-                                   Ipp16u* pDst, int dstStep, IppiRect dstROI, double angle,
-                                   double xCenter, double yCenter, int interpolation);
-IppStatus ippiRotateCenter_32f_C1R(const Ipp32f* pSrc, IppiSize srcSize, int srcStep, IppiRect srcROI,
-                                   Ipp32f* pDst, int dstStep, IppiRect dstROI, double angle,
-                                   double xCenter, double yCenter, int interpolation);
+#define PICTOREL_DECLARE_ROTATE_CENTER(T, suffix)                                                \
+    IppStatus ippiRotateCenter_##suffix(const T* pSrc, IppiSize srcSize, int srcStep, IppiRect srcROI, \
+                                        T* pDst, int dstStep, IppiRect dstROI, double angle,            \
+                                        double xCenter, double yCenter, int interpolation)
+
+PICTOREL_DECLARE_ROTATE_CENTER(Ipp8u, 8u_C3R);
+PICTOREL_DECLARE_ROTATE_CENTER(Ipp8u, 8u_C4R);
+PICTOREL_DECLARE_ROTATE_CENTER(Ipp16u, 16u_C1R);
+PICTOREL_DECLARE_ROTATE_CENTER(Ipp32f, 32f_C1R);
+
+#undef PICTOREL_DECLARE_ROTATE_CENTER
 
 // The bounding box of the rectangle's corner pixels (x, y), (x + w - 1, y),
 // (x + w - 1, y + h - 1), (x, y + h - 1) rotated and shifted as above:
