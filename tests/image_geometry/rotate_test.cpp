@@ -455,8 +455,9 @@ TEST(Rotate, RefusedAndDegenerateArgumentsWriteNothing)
 
 // ---- perspective warps -------------------------------------------------------------
 
-template <class T, int C, class Warp>
-void randomWarps(Warp warp)
+// The member (a smoothed bicubic) and the platform's warp with `interpolation`.
+template <class T, int C, class Warp, class Platform>
+void randomWarps(Warp warp, const Platform& platform, int interpolation)
 {
     std::mt19937 gen(17);
     std::uniform_real_distribution<double> small(-0.004, 0.004), lin(-0.3, 0.3), shift(-4, 6);
@@ -465,12 +466,15 @@ void randomWarps(Warp warp)
             double m[3][3] = {{1 + lin(gen), lin(gen), shift(gen)},
                               {lin(gen), 1 + lin(gen), shift(gen)},
                               {small(gen), small(gen), 1}};
-            // The translation that brings the source rectangle's centre to the
+            // The translation that brings the source rectangle's centre near the
             // destination rectangle's centre.
             const double cxs = sc.srcRoi.x + sc.srcRoi.width * 0.5, cys = sc.srcRoi.y + sc.srcRoi.height * 0.5;
             const double d0 = m[2][0] * cxs + m[2][1] * cys + m[2][2];
-            m[0][2] = (sc.dstRoi.x + sc.dstRoi.width * 0.5) * d0 - (m[0][0] * cxs + m[0][1] * cys);
-            m[1][2] = (sc.dstRoi.y + sc.dstRoi.height * 0.5) * d0 - (m[1][0] * cxs + m[1][1] * cys);
+            // (A little off the centre, so that no pixel samples a point
+            // exactly half-way between two, where nearest neighbour depends on
+            // the last bit.)
+            m[0][2] = (sc.dstRoi.x + sc.dstRoi.width * 0.5 + 0.318) * d0 - (m[0][0] * cxs + m[0][1] * cys);
+            m[1][2] = (sc.dstRoi.y + sc.dstRoi.height * 0.5 + 0.271) * d0 - (m[1][0] * cxs + m[1][1] * cys);
             if (trial == 3)
                 for (auto& r : m)
                     for (double& e : r) e = -e;  // the same transform
@@ -510,15 +514,23 @@ void randomWarps(Warp warp)
             GuardedImage<T> ref(sc.dw, sc.dh, C), first(sc.dw, sc.dh, C);
             ref.fill(sentinel<T>());
             refResample(src, g, ref, std::max(sc.dstRoi.x, 0), std::max(sc.dstRoi.y, 0), sc.dstRoi.x + sc.dstRoi.width,
-                        sc.dstRoi.y + sc.dstRoi.height, kSmoothCubic, point, &quad);
+                        sc.dstRoi.y + sc.dstRoi.height, interpolation, point, &quad);
             bool firstPath = true;
             forEachIsa([&](auto) {
                 GuardedImage<T> dst(sc.dw, sc.dh, C);
                 dst.fill(sentinel<T>());
-                ASSERT_TRUE(warp(src.data(), sc.w, sc.h, src.step(), sc.srcRoi.x, sc.srcRoi.y, sc.srcRoi.width,
-                                 sc.srcRoi.height, dst.data(), dst.step(), sc.dstRoi.x, sc.dstRoi.y, sc.dstRoi.width,
-                                 sc.dstRoi.height, m));
-                expectNear(dst, ref, false);
+                ASSERT_EQ(platform(src.data(), IppiSize{sc.w, sc.h}, src.step(), sc.srcRoi, dst.data(), dst.step(),
+                                   sc.dstRoi, m, interpolation),
+                          ippStsNoErr);
+                expectNear(dst, ref, interpolation == 1);
+                if (interpolation == kSmoothCubic) {
+                    GuardedImage<T> viaMember(sc.dw, sc.dh, C);
+                    viaMember.fill(sentinel<T>());
+                    ASSERT_TRUE(warp(src.data(), sc.w, sc.h, src.step(), sc.srcRoi.x, sc.srcRoi.y, sc.srcRoi.width,
+                                     sc.srcRoi.height, viaMember.data(), viaMember.step(), sc.dstRoi.x, sc.dstRoi.y,
+                                     sc.dstRoi.width, sc.dstRoi.height, m));
+                    EXPECT_TRUE(viaMember.bytesEqual(dst));
+                }
                 if (firstPath)
                     first = dst;
                 else
@@ -530,9 +542,12 @@ void randomWarps(Warp warp)
 
 TEST(WarpPerspective, RandomTransformsAgainstReferenceOnEveryPath)
 {
-    randomWarps<Ipp8u, 3>(Pictorel::WarpPerspective_8u_C3R);
-    randomWarps<Ipp8u, 4>(Pictorel::WarpPerspective_8u_C4R);
-    randomWarps<Ipp16u, 1>(Pictorel::WarpPerspective_16u_C1R);
+    for (int interpolation : {kSmoothCubic, 1, 2, 6, static_cast<int>(0x80000001u)}) {
+        SCOPED_TRACE(::testing::Message() << "interpolation " << std::hex << interpolation);
+        randomWarps<Ipp8u, 3>(Pictorel::WarpPerspective_8u_C3R, ippiWarpPerspective_8u_C3R, interpolation);
+        randomWarps<Ipp8u, 4>(Pictorel::WarpPerspective_8u_C4R, ippiWarpPerspective_8u_C4R, interpolation);
+        randomWarps<Ipp16u, 1>(Pictorel::WarpPerspective_16u_C1R, ippiWarpPerspective_16u_C1R, interpolation);
+    }
 }
 
 TEST(WarpPerspective, IdentityAndNegatedCoefficients)
