@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -23,7 +24,23 @@ namespace pictorel::platform {
 namespace {
 
 constexpr std::size_t kAlign = 64;
+
+// The test hooks (platform/testing.h); the library never sets them.
 std::atomic<bool> g_failAllocations{false};
+std::atomic<long long> g_allocationCalls{0};
+std::atomic<long long> g_failAt{0};       // the call number that fails, 0 for none
+std::atomic<bool> g_failAfterToo{false};  // and every call after it
+std::atomic<bool> g_garbageFill{false};
+constexpr unsigned char kGarbage = 0x7F;  // 3.4e38 as a float, 32639 as a 16-bit integer
+
+// Whether this allocation call fails under the test hooks.
+bool hookFails() noexcept
+{
+    if (g_failAllocations.load(std::memory_order_relaxed)) return true;
+    const long long call = g_allocationCalls.fetch_add(1, std::memory_order_relaxed) + 1;
+    const long long at = g_failAt.load(std::memory_order_relaxed);
+    return at != 0 && (call == at || (call > at && g_failAfterToo.load(std::memory_order_relaxed)));
+}
 
 // ---- Blocks -------------------------------------------------------------
 //
@@ -196,10 +213,11 @@ thread_local Spare t_spare;
 
 void* alignedAlloc(std::size_t bytes) noexcept
 {
-    if (g_failAllocations.load(std::memory_order_relaxed)) return nullptr;
-    if (bytes >= kSpareMin)
-        if (void* b = t_spare.take(bytes)) return b;
-    return newBlock(bytes);
+    if (hookFails()) return nullptr;
+    void* b = bytes >= kSpareMin ? t_spare.take(bytes) : nullptr;
+    if (b == nullptr) b = newBlock(bytes);
+    if (b != nullptr && g_garbageFill.load(std::memory_order_relaxed)) std::memset(b, kGarbage, bytes);
+    return b;
 }
 
 void alignedFree(void* p) noexcept
@@ -247,6 +265,13 @@ int imageStep(int width, int pixelBytes) noexcept
 
 namespace testing {
 void setAllocationsFail(bool fail) noexcept { g_failAllocations.store(fail); }
+long long allocationCalls() noexcept { return g_allocationCalls.load(); }
+void failAllocation(long long k, bool andEveryOneAfter) noexcept
+{
+    g_failAfterToo.store(andEveryOneAfter);
+    g_failAt.store(k < 1 ? 0 : g_allocationCalls.load() + k);
+}
+void setGarbageFill(bool fill) noexcept { g_garbageFill.store(fill); }
 int spareBlocksHeld() noexcept { return g_sparesHeld.load(); }
 void releaseSpareBlock() noexcept
 {

@@ -53,6 +53,15 @@ namespace testing {
 // While set, every platform allocation fails (returns null) as if memory
 // were exhausted. For tests only; the library itself never sets it.
 void setAllocationsFail(bool fail) noexcept;
+// The number of allocation calls made so far (every ippMalloc, ippsMalloc_*
+// and ippiMalloc_* that reached the allocator, failed ones included).
+long long allocationCalls() noexcept;
+// Makes the k-th allocation call from now fail (k >= 1), and with
+// andEveryOneAfter every call after it too; k < 1 stops failing.
+void failAllocation(long long k, bool andEveryOneAfter = false) noexcept;
+// While set, every block handed out is first filled with the byte 0x7F, so
+// that a read of bytes nobody wrote shows in a result.
+void setGarbageFill(bool fill) noexcept;
 // The number of spare blocks (see memory.cpp) that all threads hold now.
 int spareBlocksHeld() noexcept;
 // Releases the calling thread's spare block, if it holds one.

@@ -73,20 +73,30 @@ bool FFTWrapper::Init(int n)
     ippsFFTGetSize_R_32f(order, IPP_FFT_DIV_INV_BY_N, ippAlgHintFast, &specSize, &initSize,
                          &workSize);
     d.spec = static_cast<Ipp8u*>(ippMalloc(specSize));
-    Ipp8u* initBuffer = ippsMalloc_8u(initSize);
-    d.workBuffer = ippsMalloc_8u(workSize);
-    // The plan's address is the start of its 64-byte aligned memory.
-    IppsFFTSpec_R_32f* built = reinterpret_cast<IppsFFTSpec_R_32f*>(d.spec);
-    ippsFFTInit_R_32f(&built, order, IPP_FFT_DIV_INV_BY_N, ippAlgHintFast, d.spec, initBuffer);
-    d.spec = reinterpret_cast<Ipp8u*>(built);
+    Ipp8u* initBuffer = initSize > 0 ? ippsMalloc_8u(initSize) : nullptr;
+    d.workBuffer = workSize > 0 ? ippsMalloc_8u(workSize) : nullptr;
     // Vectors whose byte count exceeds the allocator's range come back null,
     // never shorter than n.
     d.spectrum = ippsMalloc_32fc(n);
-    ippsZero_32fc(d.spectrum, n);
     d.windowed = ippsMalloc_32f(n);
+    // The plan's address is the start of its 64-byte aligned memory.
+    IppsFFTSpec_R_32f* built = reinterpret_cast<IppsFFTSpec_R_32f*>(d.spec);
+    const bool obtained = d.spec != nullptr && (initSize == 0 || initBuffer != nullptr) &&
+                          (workSize == 0 || d.workBuffer != nullptr) && d.spectrum != nullptr &&
+                          d.windowed != nullptr;
+    if (!obtained ||
+        ippsFFTInit_R_32f(&built, order, IPP_FFT_DIV_INV_BY_N, ippAlgHintFast, d.spec, initBuffer) != ippStsNoErr) {
+        // Not every block could be had: nothing half-built stays behind.
+        if (initBuffer != nullptr) ippsFree(initBuffer);
+        d.release();
+        d.length = n;
+        return true;
+    }
+    d.spec = reinterpret_cast<Ipp8u*>(built);
+    ippsZero_32fc(d.spectrum, n);
     ippsZero_32f(d.windowed, n);
     d.length = n;
-    ippsFree(initBuffer);
+    if (initBuffer != nullptr) ippsFree(initBuffer);
     return true;
 }
 
@@ -118,8 +128,14 @@ bool FFTWrapper::PsdFFT(const float* PICTOREL_RESTRICT pSrc, const float* PICTOR
         ippsFree(centred);
         return true;
     }
-    ippsFFTFwd_RToCCS_32f(d.windowed, reinterpret_cast<Ipp32f*>(transformed),
-                          reinterpret_cast<const IppsFFTSpec_R_32f*>(d.spec), d.workBuffer);
+    if (ippsFFTFwd_RToCCS_32f(d.windowed, reinterpret_cast<Ipp32f*>(transformed),
+                              reinterpret_cast<const IppsFFTSpec_R_32f*>(d.spec), d.workBuffer) != ippStsNoErr) {
+        // The transform refused (its own work buffer not obtained): the
+        // scratch holds nothing, so nothing is written.
+        ippsFree(transformed);
+        ippsFree(centred);
+        return true;
+    }
     // The first m / 2 + 1 values, m = 2^floor(log2 len), expanded into the
     // full spectrum of m values; from m to len - 1 the spectrum is zero.
     const int m = 1 << floorLog2(len);

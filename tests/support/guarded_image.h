@@ -81,6 +81,8 @@ public:
 
     // Whole-buffer byte comparison (region, padding and guards).
     bool bytesEqual(const GuardedImage& o) const { return buf_ == o.buf_; }
+    // The whole buffer: region, padding and guards.
+    const std::vector<unsigned char>& bytes() const { return buf_; }
 
 private:
     static constexpr std::size_t kGuardZone = 128;
@@ -126,6 +128,8 @@ public:
         return true;
     }
     std::vector<T> values() const { return std::vector<T>(data(), data() + len_); }
+    // The whole buffer: elements and guards.
+    const std::vector<unsigned char>& bytes() const { return buf_; }
 
 private:
     static constexpr std::size_t kGuard = 64;

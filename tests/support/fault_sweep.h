@@ -1,0 +1,95 @@
+// The allocation-fault sweep: every member and object that allocates is a
+// row of one table (tests/fault_sweep), and each family that allocates adds
+// its rows there as it lands: its in-place members, specification objects
+// and work buffers.
+//
+// For a row, the sweep first runs the call with every allocation working and
+// counts the allocations it makes; then, for each k of them, it runs the
+// call again on fresh inputs with the k-th allocation failing and checks
+// that
+//  - the call returns false (or the row's fixed result for members that
+//    always return true);
+//  - what the caller sees is exactly as it was (or, for a row that says so,
+//    exactly the healthy result): every block handed out is filled with
+//    garbage while sweeping, so bytes nobody wrote cannot pass for a result;
+//  - with allocation restored the same object or member then works
+//    normally (recover, then the healthy result);
+// and, under AddressSanitizer, that nothing leaks.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/memory.h"
+
+namespace pictorel::test {
+
+// One run of a row on fresh inputs.
+struct SweepTrial {
+    virtual ~SweepTrial() = default;
+    // The call swept: its allocations are counted, then failed in turn.
+    virtual bool call() = 0;
+    // The bytes the caller sees now (outputs, in-place operands, guards).
+    virtual std::vector<unsigned char> observe() const = 0;
+    // With allocation restored, makes the same object or member work again
+    // (by default: the call once more).
+    virtual void recover() { call(); }
+};
+
+struct SweepRow {
+    std::string name;
+    std::function<std::unique_ptr<SweepTrial>()> make;
+    // What the call returns when an allocation fails.
+    bool resultWhenFailed = false;
+    // Whether a failed allocation may still give the healthy result (a
+    // member that can do without the block).
+    bool mayComplete = false;
+};
+
+// What a sweep covered: rows that allocate and allocation indices failed.
+struct SweepTotals {
+    int rows = 0;
+    long long indices = 0;
+};
+
+// Sweeps one row; returns the number of allocations of one healthy call.
+inline long long sweepRow(const SweepRow& row)
+{
+    namespace hook = pictorel::platform::testing;
+    SCOPED_TRACE(row.name);
+    hook::setGarbageFill(true);
+    hook::releaseSpareBlock();
+    std::vector<unsigned char> healthy;
+    long long count = 0;
+    {
+        const std::unique_ptr<SweepTrial> t = row.make();
+        const long long before = hook::allocationCalls();
+        EXPECT_TRUE(t->call());
+        count = hook::allocationCalls() - before;
+        healthy = t->observe();
+    }
+    for (long long k = 1; k <= count; ++k) {
+        SCOPED_TRACE(testing::Message() << "allocation " << k << " of " << count);
+        const std::unique_ptr<SweepTrial> t = row.make();
+        const std::vector<unsigned char> untouched = t->observe();
+        hook::failAllocation(k);
+        const bool result = t->call();
+        hook::failAllocation(0);
+        const std::vector<unsigned char> seen = t->observe();
+        const bool asHealthy = row.mayComplete && seen == healthy;
+        if (!asHealthy) {
+            EXPECT_EQ(result, row.resultWhenFailed);
+        }
+        EXPECT_TRUE(seen == untouched || asHealthy) << "the caller's bytes changed";
+        t->recover();
+        EXPECT_TRUE(t->observe() == healthy) << "not healthy again with allocation restored";
+    }
+    hook::setGarbageFill(false);
+    return count;
+}
+
+}  // namespace pictorel::test
