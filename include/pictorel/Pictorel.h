@@ -1919,6 +1919,51 @@ public:
                                      int height, const int* dstOrder);
 
     // ---- packed spectra and image windows ----------------------------------------
+    // Packed spectra are W x H float images in the layout FFT2Wrapper writes
+    // (see FFT2Wrapper.h; any W, H of at least 1 here). MulPack multiplies
+    // two spectra frequency by frequency, MulPackConj the first by the
+    // conjugate of the second (in place: pSrc times the conjugate of the old
+    // contents); each part in double, rounded once. Magnitude and Phase give
+    // |z| and atan2(Im, Re) per pixel; the Pack forms write them for the
+    // whole W x H grid of frequencies. PackToCplxExtend writes the full
+    // complex spectrum, CplxExtendToPack takes its packed entries back. The
+    // windows multiply pixel (x, y) by w(x) over the width and w(y) over the
+    // height: Bartlett 1 - |2n/(L-1) - 1|, Hamming 0.54 - 0.46 cos(2 pi n/(L-1)),
+    // both exactly symmetric; width and height must be at least 3.
+    static bool WinBartlett_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep, float* PICTOREL_RESTRICT pDst,
+                                    int dstStep, int width, int height);
+    static bool WinBartlett_32f_C1IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                     int height);
+    static bool WinHamming_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep, float* PICTOREL_RESTRICT pDst,
+                                   int dstStep, int width, int height);
+    static bool WinHamming_32f_C1IR(float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                    int height);
+    static bool MulPack_32f_C1R(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool MulPack_32f_C1IR(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                 float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                 int height);
+    static bool MulPackConj_32f_C1R(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
+                                    const float* PICTOREL_RESTRICT pSrc2, int src2Step,
+                                    float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool MulPackConj_32f_C1IR(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                     float* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
+                                     int height);
+    static bool Magnitude_32fc32f_C1R(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep,
+                                      float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool MagnitudePack_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                      float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool Phase_32fc32f_C1R(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool PhasePack_32f_C1R(const float* PICTOREL_RESTRICT pSrc, int srcStep,
+                                  float* PICTOREL_RESTRICT pDst, int dstStep, int width, int height);
+    static bool PackToCplxExtend_32f32fc_C1R(const float* PICTOREL_RESTRICT pSrc, int width, int height,
+                                             int srcStep, Complex32f* PICTOREL_RESTRICT pDst,
+                                             int dstStep);
+    static bool CplxExtendToPack_32fc32f_C1R(const Complex32f* PICTOREL_RESTRICT pSrc, int srcStep,
+                                             int width, int height, float* PICTOREL_RESTRICT pDst,
+                                             int dstStep);
 
     // ---- small matrices ----------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #define PICTOREL_UMBRELLA_H
 
 #include <pictorel/Complex32f.h>
+#include <pictorel/FFT2Wrapper.h>
 #include <pictorel/FFTWrapper.h>
 #include <pictorel/Image.h>
 #include <pictorel/MKLWrapper.h>
