@@ -88,9 +88,10 @@ IppStatus checkTransform(const Ipp32f* pSrc, int srcStep, const Ipp32f* pDst, in
                          const IppiFFTSpec_R_32f* spec, const Ipp8u* buffer)
 {
     if (pSrc == nullptr || pDst == nullptr || spec == nullptr || buffer == nullptr) return ippStsNullPtrErr;
+    // The specification first: the width comes from it.
+    if (spec->magic != kFft2SpecMagic) return ippStsContextMatchErr;
     if (!stepOk(srcStep, 1 << spec->orderX, 4) || !stepOk(dstStep, 1 << spec->orderX, 4))
         return ippStsStepErr;
-    if (spec->magic != kFft2SpecMagic) return ippStsContextMatchErr;
     return ippStsNoErr;
 }
 

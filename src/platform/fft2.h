@@ -27,9 +27,10 @@
 //
 // Statuses, nothing written: ippStsNullPtrErr (a null pointer,
 // specification or work buffer), ippStsFftOrderErr (an order outside
-// 1..28), ippStsFftFlagErr (a flag other than the four of fft.h),
-// ippStsStepErr (a step below 4 * 2^orderX), ippStsContextMatchErr (a
-// specification not built by ippiFFTInit_R_32f).
+// 1..28; the complex column transform stops at 27), ippStsFftFlagErr (a
+// flag other than the four of fft.h), ippStsContextMatchErr (a
+// specification not built by ippiFFTInit_R_32f), ippStsStepErr (a step
+// below 4 * 2^orderX).
 #pragma once
 
 #include <cstdint>
