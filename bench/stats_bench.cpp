@@ -4,7 +4,9 @@
 // destination, so the rates compare directly.
 #include <cstring>
 #include <random>
+#include <vector>
 
+#include <pictorel/MatrixWrapper.h>
 #include <pictorel/Pictorel.h>
 #include <pictorel/SignalProcessingWrapper.h>
 
@@ -140,6 +142,32 @@ void vectorMinMax32f(benchmark::State& st)
     st.SetBytesProcessed(st.iterations() * std::int64_t{kLen} * 4);
 }
 
+
+// Small matrices: a 4 x 4 product (time per call), a 256 x 256 product
+// (2 n^3 floating-point operations) and a 64 x 64 inversion.
+template <int N>
+void mulMatrix(benchmark::State& st)
+{
+    std::vector<float> a(N * N, 0.5f), b(N * N, 0.25f), c(N * N);
+    for (auto _ : st) {
+        MatrixWrapper::Mul_mm_32f(a.data(), N * 4, 4, N, N, b.data(), N * 4, 4, N, N, c.data(), N * 4, 4);
+        benchmark::DoNotOptimize(c.data());
+    }
+    st.counters["flops"] = benchmark::Counter(2.0 * N * N * N, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void invert64(benchmark::State& st)
+{
+    constexpr int n = 64;
+    std::vector<double> a(n * n), inv(n * n);
+    std::mt19937 gen(3);
+    for (int i = 0; i < n * n; ++i) a[i] = static_cast<double>(gen() % 1000) / 1000.0 + (i % (n + 1) == 0 ? n : 0);
+    for (auto _ : st) {
+        MatrixWrapper::Invert_m_64f(a.data(), n * 8, 8, inv.data(), n * 8, 8, n);
+        benchmark::DoNotOptimize(inv.data());
+    }
+}
+
 const int registered = [] {
     benchmark::RegisterBenchmark("memcpy_frame_8u", memcpyFrame8u)->Unit(benchmark::kMicrosecond)->UseRealTime();
     benchmark::RegisterBenchmark("memcpy_frame_16u", memcpyFrame16u)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -153,6 +181,9 @@ const int registered = [] {
     benchmark::RegisterBenchmark("memcpy_vector_4MiB", memcpyVector)->Unit(benchmark::kMicrosecond)->UseRealTime();
     registerPerIsa("Sum_32f", vectorSum32f);
     registerPerIsa("MinMax_32f", vectorMinMax32f);
+    registerPerIsa("Mul_mm_32f_4x4", mulMatrix<4>);
+    registerPerIsa("Mul_mm_32f_256x256", mulMatrix<256>);
+    registerPerIsa("Invert_m_64f_64x64", invert64);
     return 0;
 }();
 

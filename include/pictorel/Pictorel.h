@@ -1966,6 +1966,15 @@ public:
                                              int dstStep);
 
     // ---- small matrices ----------------------------------------------------------
+    // Copy_ma_32f_SS copies count matrices between any two strided layouts,
+    // bit for bit; Mul_mm_32f is MatrixWrapper::Mul_mm_32f. The pointers may
+    // overlap: the result is then computed into a temporary first.
+    static bool Copy_ma_32f_SS(const float* pSrc, int srcStride0, int srcStride1, int srcStride2,
+                               float* pDst, int dstStride0, int dstStride1, int dstStride2, int width,
+                               int height, int count);
+    static bool Mul_mm_32f(const float* pSrc1, int src1Stride1, int src1Stride2, int src1Width,
+                           int src1Height, const float* pSrc2, int src2Stride1, int src2Stride2,
+                           int src2Width, int src2Height, float* pDst, int dstStride1, int dstStride2);
 
 protected:
     Pictorel(const Pictorel&);

@@ -50,6 +50,8 @@ enum : IppStatus {
     ippStsChannelOrderErr = -60,
     ippStsCoeffErr = -56,
     ippStsSizeMatchMatrixErr = -204,
+    ippStsCountMatrixErr = -203,
+    ippStsSingularErr = -195,
     ippStsStrideMatrixErr = -182,
     ippStsNumChannelsErr = -53,
     ippStsNoiseRangeErr = -125,

@@ -1,0 +1,444 @@
+// Small matrices on three pieces: one strided copy (copies and
+// transposition), one element-wise walk (sums, multiples, identity) and one
+// product (the four products), with the LU factorisation the inversion and
+// the decomposition share.
+#include "platform/kernels/kernel.h"
+
+#include <cmath>
+
+#include "platform/matrix.h"
+#include "platform/memory.h"
+
+namespace PICTOREL_ISA_NAMESPACE {
+namespace {
+
+// A strided matrix: element (i, j) at i * rs + j * cs bytes from p, and
+// matrix k of an array at k * ms.
+template <class T>
+struct View {
+    using Byte = std::conditional_t<std::is_const_v<T>, const unsigned char, unsigned char>;
+    T* p;
+    std::ptrdiff_t rs, cs;
+    T& at(std::ptrdiff_t i, std::ptrdiff_t j) const
+    {
+        return *reinterpret_cast<T*>(reinterpret_cast<Byte*>(p) + i * rs + j * cs);
+    }
+    // The lowest and one past the highest byte of rows x cols elements.
+    std::uintptr_t first() const { return reinterpret_cast<std::uintptr_t>(p); }
+    std::uintptr_t last(std::ptrdiff_t rows, std::ptrdiff_t cols) const
+    {
+        return first() + static_cast<std::uintptr_t>((rows - 1) * rs + (cols - 1) * cs) + sizeof(T);
+    }
+};
+
+template <class T>
+View<T> view(T* p, int rs, int cs)
+{
+    return View<T>{p, rs, cs};
+}
+
+template <class T>
+bool strideOk(int s)
+{
+    return s > 0 && s % static_cast<int>(sizeof(T)) == 0;
+}
+
+template <class A, class B>
+bool overlaps(const View<A>& a, std::ptrdiff_t ar, std::ptrdiff_t ac, const View<B>& b, std::ptrdiff_t br,
+              std::ptrdiff_t bc)
+{
+    return a.first() < b.last(br, bc) && b.first() < a.last(ar, ac);
+}
+
+// Bits of an element, so that copies keep every pattern (signalling NaNs too).
+template <class T>
+using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+
+// dst(i, j) = src(i, j) for rows x cols, as bits; through a temporary when
+// the two overlap. Returns ippStsMemAllocErr when no temporary is obtained.
+template <class T>
+IppStatus copyBits(View<const T> src, View<T> dst, std::ptrdiff_t rows, std::ptrdiff_t cols)
+{
+    using U = Bits<T>;
+    const View<const U> s{reinterpret_cast<const U*>(src.p), src.rs, src.cs};
+    const View<U> d{reinterpret_cast<U*>(dst.p), dst.rs, dst.cs};
+    if (!overlaps(s, rows, cols, d, rows, cols)) {
+        for (std::ptrdiff_t i = 0; i < rows; ++i)
+            for (std::ptrdiff_t j = 0; j < cols; ++j) d.at(i, j) = s.at(i, j);
+        return ippStsNoErr;
+    }
+    U* tmp = static_cast<U*>(ippMalloc(static_cast<int>(rows * cols * static_cast<std::ptrdiff_t>(sizeof(U)))));
+    if (tmp == nullptr) return ippStsMemAllocErr;
+    for (std::ptrdiff_t i = 0; i < rows; ++i)
+        for (std::ptrdiff_t j = 0; j < cols; ++j) tmp[i * cols + j] = s.at(i, j);
+    for (std::ptrdiff_t i = 0; i < rows; ++i)
+        for (std::ptrdiff_t j = 0; j < cols; ++j) d.at(i, j) = tmp[i * cols + j];
+    ippFree(tmp);
+    return ippStsNoErr;
+}
+
+// c = a . b with a rows x inner, b inner x cols; each element sums over k in
+// increasing order in double and is rounded once to T.
+template <class T>
+IppStatus product(View<const T> a, View<const T> b, View<T> c, std::ptrdiff_t rows, std::ptrdiff_t inner,
+                  std::ptrdiff_t cols)
+{
+    const bool alias = overlaps(c, rows, cols, a, rows, inner) || overlaps(c, rows, cols, b, inner, cols);
+    T* tmp = nullptr;
+    View<T> out = c;
+    if (alias) {
+        tmp = static_cast<T*>(ippMalloc(static_cast<int>(rows * cols * static_cast<std::ptrdiff_t>(sizeof(T)))));
+        if (tmp == nullptr) return ippStsMemAllocErr;
+        out = View<T>{tmp, static_cast<std::ptrdiff_t>(cols * sizeof(T)), static_cast<std::ptrdiff_t>(sizeof(T))};
+    }
+    for (std::ptrdiff_t i = 0; i < rows; ++i)
+        for (std::ptrdiff_t j = 0; j < cols; ++j) {
+            double acc = 0;
+            for (std::ptrdiff_t k = 0; k < inner; ++k)
+                acc += static_cast<double>(a.at(i, k)) * static_cast<double>(b.at(k, j));
+            out.at(i, j) = static_cast<T>(acc);
+        }
+    if (alias) {
+        const View<const T> t{tmp, out.rs, out.cs};
+        for (std::ptrdiff_t i = 0; i < rows; ++i)
+            for (std::ptrdiff_t j = 0; j < cols; ++j) c.at(i, j) = t.at(i, j);
+        ippFree(tmp);
+    }
+    return ippStsNoErr;
+}
+
+template <class T>
+IppStatus checkProduct(const T* p1, int s11, int s12, int w1, int h1, const T* p2, int s21, int s22, int w2,
+                       int h2, const T* d, int ds1, int ds2, bool sizesMatch)
+{
+    if (p1 == nullptr || p2 == nullptr || d == nullptr) return ippStsNullPtrErr;
+    if (w1 < 1 || h1 < 1 || w2 < 1 || h2 < 1) return ippStsSizeErr;
+    if (!strideOk<T>(s11) || !strideOk<T>(s12) || !strideOk<T>(s21) || !strideOk<T>(s22) || !strideOk<T>(ds1) ||
+        !strideOk<T>(ds2))
+        return ippStsStrideMatrixErr;
+    return sizesMatch ? ippStsNoErr : ippStsSizeMatchMatrixErr;
+}
+
+// Element-wise over rows x cols of `count` matrices: f(i, j, k).
+template <class F>
+void eachElement(std::ptrdiff_t rows, std::ptrdiff_t cols, std::ptrdiff_t count, F f)
+{
+    for (std::ptrdiff_t k = 0; k < count; ++k)
+        for (std::ptrdiff_t i = 0; i < rows; ++i)
+            for (std::ptrdiff_t j = 0; j < cols; ++j) f(i, j, k);
+}
+
+template <class T>
+constexpr double kEpsilon = sizeof(T) == 4 ? 1.0 / 8388608.0 : 1.0 / 4503599627370496.0;
+
+// LU with row partial pivoting of the n x n matrix in `a` (already holding
+// the source), the pivot of step k handed to pivot(k, p). Singular when the
+// pivot is at or below `threshold`.
+template <class T, class Pivot>
+IppStatus factor(View<T> a, std::ptrdiff_t n, double threshold, Pivot pivot)
+{
+    for (std::ptrdiff_t k = 0; k < n; ++k) {
+        std::ptrdiff_t p = k;
+        double best = std::fabs(static_cast<double>(a.at(k, k)));
+        for (std::ptrdiff_t i = k + 1; i < n; ++i) {
+            const double v = std::fabs(static_cast<double>(a.at(i, k)));
+            if (v > best) best = v, p = i;
+        }
+        pivot(k, p);
+        if (!(best > threshold)) return ippStsSingularErr;
+        if (p != k)
+            for (std::ptrdiff_t j = 0; j < n; ++j) {
+                const T t = a.at(k, j);
+                a.at(k, j) = a.at(p, j);
+                a.at(p, j) = t;
+            }
+        const double u = static_cast<double>(a.at(k, k));
+        for (std::ptrdiff_t i = k + 1; i < n; ++i) {
+            const T l = static_cast<T>(static_cast<double>(a.at(i, k)) / u);
+            a.at(i, k) = l;
+            for (std::ptrdiff_t j = k + 1; j < n; ++j)
+                a.at(i, j) = static_cast<T>(static_cast<double>(a.at(i, j)) -
+                                            static_cast<double>(l) * static_cast<double>(a.at(k, j)));
+        }
+    }
+    return ippStsNoErr;
+}
+
+// The singularity threshold n * eps * max |a_ij|, or a negative value when
+// the maximum is 0 or not finite (the matrix is then singular).
+template <class T>
+double threshold(View<const T> a, std::ptrdiff_t n)
+{
+    double m = 0;
+    bool finite = true;
+    for (std::ptrdiff_t i = 0; i < n; ++i)
+        for (std::ptrdiff_t j = 0; j < n; ++j) {
+            const double v = std::fabs(static_cast<double>(a.at(i, j)));
+            if (!(v <= 1.7976931348623157e308)) finite = false;
+            m = v > m ? v : m;
+        }
+    if (!finite || m == 0) return -1;
+    return static_cast<double>(n) * kEpsilon<T> * m;
+}
+
+// Solves L U x = P b in place in x (doubles) from the factors in `lu` and
+// the pivots pivotAt(k).
+template <class T, class PivotAt>
+void solve(View<const T> lu, std::ptrdiff_t n, PivotAt pivotAt, double* x)
+{
+    for (std::ptrdiff_t k = 0; k < n; ++k) {
+        const std::ptrdiff_t p = pivotAt(k);
+        const double t = x[k];
+        x[k] = x[p];
+        x[p] = t;
+    }
+    for (std::ptrdiff_t i = 1; i < n; ++i) {
+        double s = x[i];
+        for (std::ptrdiff_t j = 0; j < i; ++j) s -= static_cast<double>(lu.at(i, j)) * x[j];
+        x[i] = s;
+    }
+    for (std::ptrdiff_t i = n - 1; i >= 0; --i) {
+        double s = x[i];
+        for (std::ptrdiff_t j = i + 1; j < n; ++j) s -= static_cast<double>(lu.at(i, j)) * x[j];
+        x[i] = s / static_cast<double>(lu.at(i, i));
+    }
+}
+
+template <class T>
+IppStatus invert(const T* pSrc, int s1, int s2, T* pBuffer, T* pDst, int d1, int d2, int n)
+{
+    if (pSrc == nullptr || pBuffer == nullptr || pDst == nullptr) return ippStsNullPtrErr;
+    if (n < 1) return ippStsSizeErr;
+    if (!strideOk<T>(s1) || !strideOk<T>(s2) || !strideOk<T>(d1) || !strideOk<T>(d2)) return ippStsStrideMatrixErr;
+    const View<const T> src = view(pSrc, s1, s2);
+    const double limit = threshold(src, n);
+    const std::ptrdiff_t nn = n;
+    const View<T> lu{pBuffer, static_cast<std::ptrdiff_t>(nn * sizeof(T)), static_cast<std::ptrdiff_t>(sizeof(T))};
+    T* pivots = pBuffer + nn * nn;
+    if (limit < 0) return ippStsSingularErr;
+    eachElement(nn, nn, 1, [&](std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t) { lu.at(i, j) = src.at(i, j); });
+    const IppStatus st = factor(lu, nn, limit, [&](std::ptrdiff_t k, std::ptrdiff_t p) { pivots[k] = static_cast<T>(p); });
+    if (st != ippStsNoErr) return st;
+    double* x = static_cast<double*>(ippMalloc(static_cast<int>(nn * static_cast<std::ptrdiff_t>(sizeof(double)))));
+    if (x == nullptr) return ippStsMemAllocErr;
+    const View<T> dst = view(pDst, d1, d2);
+    const View<const T> factors{pBuffer, lu.rs, lu.cs};
+    for (std::ptrdiff_t j = 0; j < nn; ++j) {
+        for (std::ptrdiff_t i = 0; i < nn; ++i) x[i] = i == j ? 1.0 : 0.0;
+        solve(factors, nn, [&](std::ptrdiff_t k) { return static_cast<std::ptrdiff_t>(pivots[k]); }, x);
+        for (std::ptrdiff_t i = 0; i < nn; ++i) dst.at(i, j) = static_cast<T>(x[i]);
+    }
+    ippFree(x);
+    return ippStsNoErr;
+}
+
+// The three 64f products of a matrix (transposed or not) with a matrix or a
+// vector, and the 32f matrix product: operand a is rows x inner.
+template <class T>
+IppStatus mulMatrix(const T* p1, int s11, int s12, int w1, int h1, const T* p2, int s21, int s22, int w2, int h2,
+                    T* d, int ds1, int ds2, bool transposed)
+{
+    const int rows = transposed ? w1 : h1, inner = transposed ? h1 : w1;
+    const IppStatus st = checkProduct(p1, s11, s12, w1, h1, p2, s21, s22, w2, h2, d, ds1, ds2, inner == h2);
+    if (st != ippStsNoErr) return st;
+    const View<const T> a = transposed ? view(p1, s12, s11) : view(p1, s11, s12);
+    return product(a, view(p2, s21, s22), view(d, ds1, ds2), rows, inner, w2);
+}
+
+template <class T>
+IppStatus mulVector(const T* p1, int s11, int s12, int w1, int h1, const T* p2, int s22, int len, T* d, int ds2,
+                    bool transposed)
+{
+    const int rows = transposed ? w1 : h1, inner = transposed ? h1 : w1;
+    const int unit = static_cast<int>(sizeof(T));
+    const IppStatus st = checkProduct(p1, s11, s12, w1, h1, p2, s22, unit, 1, len, d, ds2, unit, inner == len);
+    if (st != ippStsNoErr) return st;
+    const View<const T> a = transposed ? view(p1, s12, s11) : view(p1, s11, s12);
+    return product(a, view(p2, s22, unit), view(d, ds2, unit), rows, inner, 1);
+}
+
+template <bool Subtract>
+IppStatus addSub(const Ipp32f* p1, int s11, int s12, const Ipp32f* p2, int s21, int s22, Ipp32f* d, int ds1,
+                 int ds2, int w, int h)
+{
+    if (p1 == nullptr || p2 == nullptr || d == nullptr) return ippStsNullPtrErr;
+    if (w < 1 || h < 1) return ippStsSizeErr;
+    if (!strideOk<Ipp32f>(s11) || !strideOk<Ipp32f>(s12) || !strideOk<Ipp32f>(s21) || !strideOk<Ipp32f>(s22) ||
+        !strideOk<Ipp32f>(ds1) || !strideOk<Ipp32f>(ds2))
+        return ippStsStrideMatrixErr;
+    const View<const Ipp32f> a = view(p1, s11, s12), b = view(p2, s21, s22);
+    const View<Ipp32f> c = view(d, ds1, ds2);
+    eachElement(h, w, 1, [&](std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t) {
+        const float x = a.at(i, j), y = b.at(i, j);
+        c.at(i, j) = Subtract ? x - y : x + y;
+    });
+    return ippStsNoErr;
+}
+
+}  // namespace
+
+IppStatus ippmCopy_ma_32f_SS(const Ipp32f* pSrc, int srcStride0, int srcStride1, int srcStride2, Ipp32f* pDst,
+                             int dstStride0, int dstStride1, int dstStride2, int width, int height, int count)
+{
+    if (pSrc == nullptr || pDst == nullptr) return ippStsNullPtrErr;
+    if (width < 1 || height < 1) return ippStsSizeErr;
+    if (!strideOk<Ipp32f>(srcStride1) || !strideOk<Ipp32f>(srcStride2) || !strideOk<Ipp32f>(dstStride1) ||
+        !strideOk<Ipp32f>(dstStride2) || (count > 1 && (!strideOk<Ipp32f>(srcStride0) || !strideOk<Ipp32f>(dstStride0))))
+        return ippStsStrideMatrixErr;
+    if (count < 1) return ippStsCountMatrixErr;
+    for (int k = 0; k < count; ++k) {
+        const std::ptrdiff_t so = static_cast<std::ptrdiff_t>(k) * (count > 1 ? srcStride0 : 0);
+        const std::ptrdiff_t dof = static_cast<std::ptrdiff_t>(k) * (count > 1 ? dstStride0 : 0);
+        const View<const Ipp32f> s{reinterpret_cast<const Ipp32f*>(reinterpret_cast<const unsigned char*>(pSrc) + so),
+                                   srcStride1, srcStride2};
+        const View<Ipp32f> d{reinterpret_cast<Ipp32f*>(reinterpret_cast<unsigned char*>(pDst) + dof), dstStride1,
+                             dstStride2};
+        const IppStatus st = copyBits(s, d, height, width);
+        if (st != ippStsNoErr) return st;
+    }
+    return ippStsNoErr;
+}
+
+IppStatus ippmMul_mm_32f(const Ipp32f* pSrc1, int src1Stride1, int src1Stride2, int src1Width, int src1Height,
+                         const Ipp32f* pSrc2, int src2Stride1, int src2Stride2, int src2Width, int src2Height,
+                         Ipp32f* pDst, int dstStride1, int dstStride2)
+{
+    return mulMatrix(pSrc1, src1Stride1, src1Stride2, src1Width, src1Height, pSrc2, src2Stride1, src2Stride2,
+                     src2Width, src2Height, pDst, dstStride1, dstStride2, false);
+}
+
+IppStatus ippmMul_tm_64f(const Ipp64f* pSrc1, int src1Stride1, int src1Stride2, int src1Width, int src1Height,
+                         const Ipp64f* pSrc2, int src2Stride1, int src2Stride2, int src2Width, int src2Height,
+                         Ipp64f* pDst, int dstStride1, int dstStride2)
+{
+    return mulMatrix(pSrc1, src1Stride1, src1Stride2, src1Width, src1Height, pSrc2, src2Stride1, src2Stride2,
+                     src2Width, src2Height, pDst, dstStride1, dstStride2, true);
+}
+
+IppStatus ippmMul_tv_64f(const Ipp64f* pSrc1, int src1Stride1, int src1Stride2, int src1Width, int src1Height,
+                         const Ipp64f* pSrc2, int src2Stride2, int src2Len, Ipp64f* pDst, int dstStride2)
+{
+    return mulVector(pSrc1, src1Stride1, src1Stride2, src1Width, src1Height, pSrc2, src2Stride2, src2Len, pDst,
+                     dstStride2, true);
+}
+
+IppStatus ippmMul_mv_64f(const Ipp64f* pSrc1, int src1Stride1, int src1Stride2, int src1Width, int src1Height,
+                         const Ipp64f* pSrc2, int src2Stride2, int src2Len, Ipp64f* pDst, int dstStride2)
+{
+    return mulVector(pSrc1, src1Stride1, src1Stride2, src1Width, src1Height, pSrc2, src2Stride2, src2Len, pDst,
+                     dstStride2, false);
+}
+
+IppStatus ippmMul_mc_32f(const Ipp32f* pSrc, int srcStride1, int srcStride2, Ipp32f val, Ipp32f* pDst,
+                         int dstStride1, int dstStride2, int width, int height)
+{
+    if (pSrc == nullptr || pDst == nullptr) return ippStsNullPtrErr;
+    if (width < 1 || height < 1) return ippStsSizeErr;
+    if (!strideOk<Ipp32f>(srcStride1) || !strideOk<Ipp32f>(srcStride2) || !strideOk<Ipp32f>(dstStride1) ||
+        !strideOk<Ipp32f>(dstStride2))
+        return ippStsStrideMatrixErr;
+    const View<const Ipp32f> s = view(pSrc, srcStride1, srcStride2);
+    const View<Ipp32f> d = view(pDst, dstStride1, dstStride2);
+    eachElement(height, width, 1, [&](std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t) { d.at(i, j) = s.at(i, j) * val; });
+    return ippStsNoErr;
+}
+
+IppStatus ippmAdd_mm_32f(const Ipp32f* pSrc1, int src1Stride1, int src1Stride2, const Ipp32f* pSrc2, int src2Stride1,
+                         int src2Stride2, Ipp32f* pDst, int dstStride1, int dstStride2, int width, int height)
+{
+    return addSub<false>(pSrc1, src1Stride1, src1Stride2, pSrc2, src2Stride1, src2Stride2, pDst, dstStride1,
+                         dstStride2, width, height);
+}
+
+IppStatus ippmSub_mm_32f(const Ipp32f* pSrc1, int src1Stride1, int src1Stride2, const Ipp32f* pSrc2, int src2Stride1,
+                         int src2Stride2, Ipp32f* pDst, int dstStride1, int dstStride2, int width, int height)
+{
+    return addSub<true>(pSrc1, src1Stride1, src1Stride2, pSrc2, src2Stride1, src2Stride2, pDst, dstStride1,
+                        dstStride2, width, height);
+}
+
+IppStatus ippmLoadIdentity_ma_32f(Ipp32f* pDst, int dstStride0, int dstStride1, int dstStride2, int width, int height,
+                                  int count)
+{
+    if (pDst == nullptr) return ippStsNullPtrErr;
+    if (width < 1 || height < 1) return ippStsSizeErr;
+    if (!strideOk<Ipp32f>(dstStride1) || !strideOk<Ipp32f>(dstStride2) || (count > 1 && !strideOk<Ipp32f>(dstStride0)))
+        return ippStsStrideMatrixErr;
+    if (count < 1) return ippStsCountMatrixErr;
+    const View<Ipp32f> d = view(pDst, dstStride1, dstStride2);
+    const std::ptrdiff_t ms = count > 1 ? dstStride0 : 0;
+    eachElement(height, width, count, [&](std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t k) {
+        *reinterpret_cast<Ipp32f*>(reinterpret_cast<unsigned char*>(&d.at(i, j)) + k * ms) = i == j ? 1.0f : 0.0f;
+    });
+    return ippStsNoErr;
+}
+
+IppStatus ippmTranspose_m_32f(const Ipp32f* pSrc, int srcStride1, int srcStride2, int width, int height, Ipp32f* pDst,
+                              int dstStride1, int dstStride2)
+{
+    if (pSrc == nullptr || pDst == nullptr) return ippStsNullPtrErr;
+    if (width < 1 || height < 1) return ippStsSizeErr;
+    if (!strideOk<Ipp32f>(srcStride1) || !strideOk<Ipp32f>(srcStride2) || !strideOk<Ipp32f>(dstStride1) ||
+        !strideOk<Ipp32f>(dstStride2))
+        return ippStsStrideMatrixErr;
+    // The transpose is the copy into the destination read with its strides swapped.
+    return copyBits(view(pSrc, srcStride1, srcStride2), view(pDst, dstStride2, dstStride1), height, width);
+}
+
+IppStatus ippmInvert_m_32f(const Ipp32f* pSrc, int srcStride1, int srcStride2, Ipp32f* pBuffer, Ipp32f* pDst,
+                           int dstStride1, int dstStride2, int widthHeight)
+{
+    return invert(pSrc, srcStride1, srcStride2, pBuffer, pDst, dstStride1, dstStride2, widthHeight);
+}
+
+IppStatus ippmInvert_m_64f(const Ipp64f* pSrc, int srcStride1, int srcStride2, Ipp64f* pBuffer, Ipp64f* pDst,
+                           int dstStride1, int dstStride2, int widthHeight)
+{
+    return invert(pSrc, srcStride1, srcStride2, pBuffer, pDst, dstStride1, dstStride2, widthHeight);
+}
+
+IppStatus ippmLUDecomp_m_32f(const Ipp32f* pSrc, int srcStride1, int srcStride2, int* pDstIndex, Ipp32f* pDst,
+                             int dstStride1, int dstStride2, int widthHeight)
+{
+    if (pSrc == nullptr || pDstIndex == nullptr || pDst == nullptr) return ippStsNullPtrErr;
+    if (widthHeight < 1) return ippStsSizeErr;
+    if (!strideOk<Ipp32f>(srcStride1) || !strideOk<Ipp32f>(srcStride2) || !strideOk<Ipp32f>(dstStride1) ||
+        !strideOk<Ipp32f>(dstStride2))
+        return ippStsStrideMatrixErr;
+    const View<const Ipp32f> src = view(pSrc, srcStride1, srcStride2);
+    const double limit = threshold(src, widthHeight);
+    if (limit < 0) return ippStsSingularErr;
+    const View<Ipp32f> dst = view(pDst, dstStride1, dstStride2);
+    const IppStatus st = copyBits(src, dst, widthHeight, widthHeight);
+    if (st != ippStsNoErr) return st;
+    return factor(dst, widthHeight, limit, [&](std::ptrdiff_t k, std::ptrdiff_t p) { pDstIndex[k] = static_cast<int>(p); });
+}
+
+IppStatus ippmLUBackSubst_mv_32f(const Ipp32f* pSrc1, int src1Stride1, int src1Stride2, const int* pSrcIndex,
+                                 const Ipp32f* pSrc2, int src2Stride2, Ipp32f* pDst, int dstStride2, int widthHeight)
+{
+    if (pSrc1 == nullptr || pSrcIndex == nullptr || pSrc2 == nullptr || pDst == nullptr) return ippStsNullPtrErr;
+    if (widthHeight < 1) return ippStsSizeErr;
+    if (!strideOk<Ipp32f>(src1Stride1) || !strideOk<Ipp32f>(src1Stride2) || !strideOk<Ipp32f>(src2Stride2) ||
+        !strideOk<Ipp32f>(dstStride2))
+        return ippStsStrideMatrixErr;
+    const std::ptrdiff_t n = widthHeight;
+    const View<const Ipp32f> lu = view(pSrc1, src1Stride1, src1Stride2);
+    for (std::ptrdiff_t k = 0; k < n; ++k)
+        if (pSrcIndex[k] < 0 || pSrcIndex[k] >= widthHeight) return ippStsOutOfRangeErr;
+    for (std::ptrdiff_t k = 0; k < n; ++k) {
+        const float u = lu.at(k, k);
+        if (u == 0 || !(std::fabs(u) <= 3.4028234663852886e38f)) return ippStsSingularErr;
+    }
+    double* x = static_cast<double*>(ippMalloc(static_cast<int>(n * static_cast<std::ptrdiff_t>(sizeof(double)))));
+    if (x == nullptr) return ippStsMemAllocErr;
+    const View<const Ipp32f> b = view(pSrc2, src2Stride2, 4);
+    for (std::ptrdiff_t i = 0; i < n; ++i) x[i] = b.at(i, 0);
+    solve(lu, n, [&](std::ptrdiff_t k) { return static_cast<std::ptrdiff_t>(pSrcIndex[k]); }, x);
+    const View<Ipp32f> d = view(pDst, dstStride2, 4);
+    for (std::ptrdiff_t i = 0; i < n; ++i) d.at(i, 0) = static_cast<Ipp32f>(x[i]);
+    ippFree(x);
+    return ippStsNoErr;
+}
+
+}  // namespace PICTOREL_ISA_NAMESPACE
