@@ -167,6 +167,42 @@ std::vector<SweepRow> rows()
         const int order[4] = {2, 1, 0, 3};
         return Pictorel::SwapChannels_8u_C4IR(i.data(), i.step(), kW, kH, order);
     }));
+    // Families landed later: functions, logic, shifts, thresholds, lookups,
+    // morphology, colour twists, packed spectra.
+    r.push_back(imageRow<float>("Ln_32f_C1I", 1, [](I32f& i, I32f&) {
+        return Pictorel::Ln_32f_C1I(i.data(), i.step(), kW, kH);
+    }));
+    r.push_back(imageRow<float>("Abs_32f_C3I", 3, [](I32f& i, I32f&) {
+        return Pictorel::Abs_32f_C3I(i.data(), i.step(), kW, kH);
+    }));
+    r.push_back(imageRow<Ipp8u>("XorC_8u_C3I", 3, [](I8& i, I8&) {
+        const Ipp8u value[3] = {0x5A, 0x0F, 0xF0};
+        return Pictorel::XorC_8u_C3I(value, i.data(), i.step(), kW, kH);
+    }));
+    r.push_back(imageRow<Ipp16u>("LShiftC_16u_C1IR", 1, [](I16& i, I16&) {
+        return Pictorel::LShiftC_16u_C1IR(3, i.data(), i.step(), kW, kH);
+    }));
+    r.push_back(imageRow<float>("Threshold_LTValGTVal_32f_C1IR", 1, [](I32f& i, I32f&) {
+        return Pictorel::Threshold_LTValGTVal_32f_C1IR(i.data(), i.step(), kW, kH, 20.f, 0.f, 80.f, 99.f);
+    }));
+    r.push_back(imageRow<Ipp16u>("LUT_Linear_16u_C1IR", 1, [](I16& i, I16&) {
+        const int values[3] = {0, 500, 60000};
+        const int levels[3] = {0, 50, 200};
+        return Pictorel::LUT_Linear_16u_C1IR(i.data(), i.step(), kW, kH, values, levels, 3);
+    }));
+    r.push_back(imageRow<Ipp8u>("Dilate3x3_8u_C1I", 1, [](I8& i, I8&) {
+        return Pictorel::Dilate3x3_8u_C1I(i.data(), i.step(), kW, kH);
+    }));
+    r.push_back(imageRow<Ipp8u>("Erode3x3_8u_C1I", 1, [](I8& i, I8&) {
+        return Pictorel::Erode3x3_8u_C1I(i.data(), i.step(), kW, kH);
+    }));
+    r.push_back(imageRow<Ipp8u>("ColorTwist32f_8u_C3IR", 3, [](I8& i, I8&) {
+        const float twist[3][4] = {{0.5f, 0.25f, 0.f, 3.f}, {0.f, 1.f, 0.f, 0.f}, {0.25f, 0.25f, 0.5f, -2.f}};
+        return Pictorel::ColorTwist32f_8u_C3IR(i.data(), i.step(), kW, kH, twist);
+    }));
+    r.push_back(imageRow<float>("MulPackConj_32f_C1IR", 1, [](I32f& i, I32f& s) {
+        return Pictorel::MulPackConj_32f_C1IR(s.data(), s.step(), i.data(), i.step(), kW, kH);
+    }));
     // Vector members.
     r.push_back(vectorRow<float>("MulC_32f_I", [](V32f& v, V32f&) { return SPW::MulC_32f_I(v.data(), 1.5f, 97); }));
     r.push_back(vectorRow<Ipp16u>("AddC_16u_I", [](V16u& v, V16u&) {
