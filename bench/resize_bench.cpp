@@ -9,7 +9,7 @@
 //   up/nearest          the same without `smooth` against INTER_NEAREST
 //   call/64x64          a whole 64x64 -> 128x128 smooth call (plan, buffer,
 //                       resample): its time per destination pixel
-// and the specification-object resizes (ResizeCubic_8u_C4R, ResizeNN_8u_C4R
+// and the prepared resizes (ResizeCubic_8u_C4R, ResizeNN_8u_C4R
 // 1920x1080 -> 3840x2160, ResizeCenterNN_16u_C1R 3840x2160 -> 1920x1080, and
 // whole 64x64 -> 128x128 calls, which show the per-call setup).
 #include <pictorel/Pictorel.h>

@@ -5,7 +5,7 @@
 
 #include <pictorel/Export.h>
 
-// The object's private block (transform specification and work buffer).
+// The object's private block (transform plan and work buffer).
 struct FFT2WrapperData;
 
 // Transforms the top-left 2^floor(log2 width) x 2^floor(log2 height) pixels

@@ -1621,7 +1621,7 @@ public:
                                        unsigned char* pBuffer);
 
     // ---- resizes through prepared resize state -----------------------------------
-    // Specification-object resizes: the whole source onto the whole
+    // Prepared resizes: the whole source onto the whole
     // destination, the scale following from the two sizes (pixel centres
     // matched; xFactor and yFactor are accepted and not read). NN is nearest
     // neighbour, Cubic the Catmull-Rom cubic (B = 0, C = 0.5) with the edge

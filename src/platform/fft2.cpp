@@ -21,7 +21,7 @@ constexpr int kPairBlock = 8;
 
 struct Sizes {
     int rowPlan = 0, columnRealPlan = 0, columnComplexPlan = 0;
-    std::int64_t spec = 0;  // bytes of the whole specification
+    std::int64_t spec = 0;  // bytes of the whole plan
     std::int64_t work = 0;  // bytes of the work buffer
 };
 
@@ -88,7 +88,7 @@ IppStatus checkTransform(const Ipp32f* pSrc, int srcStep, const Ipp32f* pDst, in
                          const IppiFFTSpec_R_32f* spec, const Ipp8u* buffer)
 {
     if (pSrc == nullptr || pDst == nullptr || spec == nullptr || buffer == nullptr) return ippStsNullPtrErr;
-    // The specification first: the width comes from it.
+    // The plan first: the width comes from it.
     if (spec->magic != kFft2SpecMagic) return ippStsContextMatchErr;
     if (!stepOk(srcStep, 1 << spec->orderX, 4) || !stepOk(dstStep, 1 << spec->orderX, 4))
         return ippStsStepErr;

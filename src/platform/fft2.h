@@ -19,17 +19,17 @@
 // flag IPP_FFT_DIV_INV_BY_N the forward transform is unscaled and the
 // inverse divides by W H (each 1-D transform scaled as the flag says).
 //
-// Memory: the specification is built at pSpec, in caller memory of the
+// Memory: the plan is built at pSpec, in caller memory of the
 // queried size, with the three 1-D plans after it; its initialisation needs no buffer (size 0); the transforms need a
 // work buffer of the queried size (at least 1 byte). Byte counts are
 // computed in 64 bits; a size that does not fit an int is refused with
 // ippStsSizeErr.
 //
 // Statuses, nothing written: ippStsNullPtrErr (a null pointer,
-// specification or work buffer), ippStsFftOrderErr (an order outside
+// plan or work buffer), ippStsFftOrderErr (an order outside
 // 1..28; the complex column transform stops at 27), ippStsFftFlagErr (a
 // flag other than the four of fft.h), ippStsContextMatchErr (a
-// specification not built by ippiFFTInit_R_32f), ippStsStepErr (a step
+// plan not built by ippiFFTInit_R_32f), ippStsStepErr (a step
 // below 4 * 2^orderX).
 #pragma once
 

@@ -97,7 +97,7 @@ enum IppRoundMode { ippRndZero = 0, ippRndNear = 1, ippRndFinancial = 2 };
 // Fixed mask sizes of the filters.
 enum IppiMaskSize { ippMskSize3x3 = 33, ippMskSize5x5 = 55 };
 
-// Interpolations of the specification-based resizes.
+// Interpolations of the prepared resizes.
 enum IppiInterpolationType { ippNearest = 1, ippLinear = 2, ippCubic = 6 };
 
 // How filters with a border supply the neighbours outside the image: a

@@ -6,7 +6,7 @@
 #include "platform/memory.h"
 
 struct FFT2WrapperData {
-    Ipp8u* spec = nullptr;    // the specification (ippMalloc)
+    Ipp8u* spec = nullptr;    // the plan (ippMalloc)
     int workBufferSize = 0;   // the last size query's work-buffer size
     Ipp8u* workBuffer = nullptr;
 

@@ -1,6 +1,6 @@
 // The allocation-fault sweep: every member and object that allocates is a
 // row of one table (tests/fault_sweep), and each family that allocates adds
-// its rows there as it lands: its in-place members, specification objects
+// its rows there as it lands: its in-place members, prepared states and plans
 // and work buffers.
 //
 // For a row, the sweep first runs the call with every allocation working and

@@ -220,7 +220,7 @@ TEST(FFT2, PlatformRefusals)
               ippStsNullPtrErr);
     EXPECT_EQ(ippiFFTGetSize_R_32f(-1, 3, IPP_FFT_DIV_INV_BY_N, ippAlgHintNone, &specSize, &initSize, &bufSize),
               ippStsFftOrderErr);
-    // A specification too large for an int.
+    // A plan too large for an int.
     EXPECT_EQ(ippiFFTGetSize_R_32f(27, 27, IPP_FFT_DIV_INV_BY_N, ippAlgHintNone, &specSize, &initSize, &bufSize),
               ippStsSizeErr);
     EXPECT_EQ(specSize, -1);
@@ -240,7 +240,7 @@ TEST(FFT2, PlatformRefusals)
     EXPECT_EQ(ippiFFTFwd_RToPack_32f_C1R(src.data(), 28, dst.data(), 32, spec, buffer.data()), ippStsStepErr);
     EXPECT_EQ(ippiFFTInv_PackToR_32f_C1R(src.data(), 32, dst.data(), 0, spec, buffer.data()), ippStsStepErr);
     EXPECT_EQ(dst, std::vector<float>(32, kSentinel));
-    // Work buffer and specification of exactly the queried sizes.
+    // Work buffer and plan of exactly the queried sizes.
     ASSERT_EQ(ippiFFTFwd_RToPack_32f_C1R(src.data(), 32, dst.data(), 32, spec, buffer.data()), ippStsNoErr);
     EXPECT_EQ(dst[0], 32.f);
     for (int i = 1; i < 32; ++i) EXPECT_EQ(dst[i], 0.f) << i;

@@ -1,4 +1,4 @@
-// The specification-based resizes on the shared resampling core.
+// The prepared resizes on the shared resampling core.
 #include "platform/kernels/kernel.h"
 
 // As the square-pixel resize: 256-bit vectors on the AVX-512 path too.
@@ -7,7 +7,7 @@
 #endif
 
 #include "platform/resample_core.h"
-#include "platform/resize_spec.h"
+#include "platform/resize_prepared.h"
 
 namespace PICTOREL_ISA_NAMESPACE {
 namespace {

@@ -1,5 +1,5 @@
-// Size queries and initialisations of the specification-based resizes.
-#include "platform/resize_spec.h"
+// Size queries and initialisations of the prepared resizes.
+#include "platform/resize_prepared.h"
 
 #include <cmath>
 #include <limits>
@@ -10,7 +10,7 @@ namespace {
 
 using namespace pictorel::platform::resample;
 
-// The specification and the initialisation buffer are one small block each:
+// The resize state and the initialisation buffer are one small block each:
 // the tables of taps are built per call in the work buffer, for the tile the
 // call computes.
 constexpr std::int64_t kSpecBytes = up64(static_cast<std::int64_t>(sizeof(IppiResizeSpec_32f)));

@@ -1,4 +1,4 @@
-// Specification-object resizes: the members against a double-precision
+// Prepared resizes: the members against a double-precision
 // reference of the exact centre-matched mapping, their centred offsets,
 // tiles, refusals and failed blocks, and the platform's statuses.
 #include <cmath>
@@ -11,9 +11,9 @@
 #include <pictorel/Pictorel.h>
 
 #include "image_geometry/resample_reference.h"
-#include "image_geometry/resize_spec.h"
+#include "image_geometry/resize_prepared.h"
 #include "platform/memory.h"
-#include "platform/resize_spec.h"
+#include "platform/resize_prepared.h"
 #include "support/guarded_image.h"
 #include "support/isa.h"
 
@@ -408,7 +408,7 @@ TEST(ResizeSpecPlatform, SizeQueries)
     EXPECT_EQ(ippiResizeGetSize_8u({4, 4}, {4, 4}, ippNearest, 0, nullptr, &size), ippStsNullPtrErr);
 }
 
-// A prepared specification and work buffer for the resize refusals.
+// A prepared resize state and work buffer for the resize refusals.
 struct Prepared {
     IppiResizeSpec_32f* spec = nullptr;
     Ipp8u* buffer = nullptr;
@@ -469,8 +469,8 @@ TEST(ResizeSpecPlatform, ResizeRefusalsWriteNothing)
         {"null source", true, false, false, cubic.spec, ss, ds, {0, 0}, {20, 16}, ippBorderRepl, ippStsNullPtrErr},
         {"null destination", false, true, false, cubic.spec, ss, ds, {0, 0}, {20, 16}, ippBorderRepl, ippStsNullPtrErr},
         {"null buffer", false, false, true, cubic.spec, ss, ds, {0, 0}, {20, 16}, ippBorderRepl, ippStsNullPtrErr},
-        {"null specification", false, false, false, nullptr, ss, ds, {0, 0}, {20, 16}, ippBorderRepl, ippStsNullPtrErr},
-        {"no specification", false, false, false, &blank, ss, ds, {0, 0}, {20, 16}, ippBorderRepl, ippStsContextMatchErr},
+        {"null resize state", false, false, false, nullptr, ss, ds, {0, 0}, {20, 16}, ippBorderRepl, ippStsNullPtrErr},
+        {"no resize state", false, false, false, &blank, ss, ds, {0, 0}, {20, 16}, ippBorderRepl, ippStsContextMatchErr},
         {"made for nearest", false, false, false, nearest.spec, ss, ds, {0, 0}, {20, 16}, ippBorderRepl,
          ippStsContextMatchErr},
         {"zero size", false, false, false, cubic.spec, ss, ds, {0, 0}, {0, 16}, ippBorderRepl, ippStsNoOperation},

@@ -1,7 +1,7 @@
-// Specification-object resizes: nearest-neighbour and cubic resizes of the
+// Prepared resizes: nearest-neighbour and cubic resizes of the
 // whole source onto the whole destination, and centred forms that place the
 // centre of the resized image at a given destination point.
-#include "image_geometry/resize_spec.h"
+#include "image_geometry/resize_prepared.h"
 
 #include <pictorel/Pictorel.h>
 
@@ -9,7 +9,7 @@
 
 #include "frame/inplace.h"
 #include "platform/memory.h"
-#include "platform/resize_spec.h"
+#include "platform/resize_prepared.h"
 
 namespace pictorel::geometry::testing {
 
@@ -56,9 +56,9 @@ struct CubicCalls {
 };
 
 // The ten steps: sizes from 0, the size query, the cubic initialisation
-// buffer, the specification, its initialisation, the work-buffer query and
+// buffer, the resize state, its initialisation, the work-buffer query and
 // the work buffer, the resize, the release (initialisation buffer, work
-// buffer, specification), and the resize's status as the result. A block
+// buffer, resize state), and the resize's status as the result. A block
 // that comes back null stops the member: what was obtained is released in
 // the same order and the result is false; nothing null is handed on. The
 // statuses of the queries and the initialisation are not consulted.

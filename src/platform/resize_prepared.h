@@ -1,4 +1,4 @@
-// Resizes through a prepared resize specification: the whole source of
+// Resizes through a prepared resize state: the whole source of
 // srcSize onto a destination of dstSize, the scale following from the two
 // sizes (no factor is given).
 //
@@ -8,7 +8,7 @@
 // integers divided once in double. Nearest neighbour takes the source index
 // floor((2j + 1) * srcSize / (2 * dstSize)) in integers, the pixel whose cell
 // holds the point; linear the taps floor(u) and floor(u) + 1; cubic the
-// two-parameter (B, C) cubic of the specification on the taps floor(u) - 1 to
+// two-parameter (B, C) cubic of the resize state on the taps floor(u) - 1 to
 // floor(u) + 2. Taps beyond the source repeat its edge pixel (the border
 // ippBorderRepl), and nothing outside the source is read. There is no
 // antialiasing: a reduction samples the kernel at the mapped point. Integer
@@ -23,7 +23,7 @@
 
 #include "platform/dispatch.h"
 
-// The specification: a plain block built in the caller's ippMalloc block by
+// The resize state: a plain block built in the caller's ippMalloc block by
 // an initialisation and released by ippFree (no destructor to run).
 struct IppiResizeSpec_32f {
     Ipp32u tag;           // kResizeSpecTag once initialised
@@ -32,7 +32,7 @@ struct IppiResizeSpec_32f {
     Ipp32f valueB, valueC;  // of the cubic
 };
 
-// Sizes in bytes of the specification and of the cubic initialisation's
+// Sizes in bytes of the resize state and of the cubic initialisation's
 // buffer (at least 64 each; the buffer may go unused), for resizing srcSize
 // onto dstSize with this interpolation. Writes nothing and returns: -8 for a
 // null pointer; 1 (ippStsNoOperation) when a size is 0; -6 when a size is
@@ -44,7 +44,7 @@ IppStatus ippiResizeGetSize_8u(IppiSize srcSize, IppiSize dstSize, IppiInterpola
 IppStatus ippiResizeGetSize_16u(IppiSize srcSize, IppiSize dstSize, IppiInterpolationType interpolation,
                                 Ipp32u antialiasing, int* pSpecSize, int* pInitBufSize);
 
-// Initialisations: build the specification in pSpec (at least the size
+// Initialisations: build the resize state in pSpec (at least the size
 // query's bytes). They refuse the sizes the size query refuses, and null
 // pointers (-8); the cubic ones also a B or C that is not finite (-5). The
 // cubic initialisation buffer is not needed and may be null.
@@ -57,9 +57,9 @@ IppStatus ippiResizeCubicInit_16u(IppiSize srcSize, IppiSize dstSize, Ipp32f val
                                   IppiResizeSpec_32f* pSpec, Ipp8u* pInitBuf);
 
 // Work-buffer size in bytes (at least 1) of a resize with this
-// specification, destination size and channel count. Refuses, writing
-// nothing: null pointers (-8), a block that holds no specification (-17), a
-// destination size other than the specification's (-6), a channel count
+// resize state, destination size and channel count. Refuses, writing
+// nothing: null pointers (-8), a block that holds no resize state (-17), a
+// destination size other than the resize state's (-6), a channel count
 // other than 1, 3 or 4 (-53), a size that does not fit an int (-9).
 IppStatus ippiResizeGetBufferSize_8u(const IppiResizeSpec_32f* pSpec, IppiSize dstSize, Ipp32u numChannels,
                                      int* pBufSize);
@@ -67,9 +67,9 @@ IppStatus ippiResizeGetBufferSize_16u(const IppiResizeSpec_32f* pSpec, IppiSize 
                                       int* pBufSize);
 
 // The resizes (see the top of this file). Refuse, writing nothing: null
-// pointers (-8); a block that holds no specification, or one made for
+// pointers (-8); a block that holds no resize state, or one made for
 // another interpolation (-17); 1 (ippStsNoOperation) for a zero destination
-// size; a negative destination size or one other than the specification's
+// size; a negative destination size or one other than the resize state's
 // (-6); an offset outside the destination, unless 0 <= x < width and
 // 0 <= y < height (-11); a step that does not hold the source row or the
 // tile's row (-14); a border other than ippBorderRepl (-9999). pBuffer holds

@@ -1,4 +1,4 @@
-// The pieces of the specification-object resizes that the tests reach
+// The pieces of the prepared resizes that the tests reach
 // directly: the destination offset of the centred members, and a hook that
 // makes one of a call's blocks unobtainable.
 #pragma once
@@ -26,11 +26,11 @@ inline bool centredOffset(int size, double centre, int& offset) noexcept
 }
 
 namespace testing {
-// While n > 0, the n-th block that each specification-object resize
+// While n > 0, the n-th block that each prepared resize
 // obtains (1 the first, in the order the members obtain them) comes back
 // null; 0 turns the hook off.
 void setResizeBlockFailure(int n) noexcept;
-// How many blocks the specification-object resizes have asked for so far.
+// How many blocks the prepared resizes have asked for so far.
 int resizeBlocksRequested() noexcept;
 }  // namespace testing
 
