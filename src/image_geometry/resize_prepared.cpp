@@ -184,70 +184,70 @@ constexpr IppiPoint kNoOffset{0, 0};
 
 }  // namespace
 
-#define PICTOREL_SPEC_PARAMS(T)                                                                           \
+#define PICTOREL_RESIZE_PARAMS(T)                                                                           \
     const T* PICTOREL_RESTRICT pSrc, int srcWidth, int srcHeight, int srcStep, T* PICTOREL_RESTRICT pDst, \
         int dstStep, int dstWidth, int dstHeight, double /*xFactor*/, double /*yFactor*/
-#define PICTOREL_SPEC_ARGS pSrc, srcWidth, srcHeight, srcStep, pDst, dstStep, dstWidth, dstHeight
+#define PICTOREL_RESIZE_ARGS pSrc, srcWidth, srcHeight, srcStep, pDst, dstStep, dstWidth, dstHeight
 
-bool Pictorel::ResizeNN_16u_C1R(PICTOREL_SPEC_PARAMS(unsigned short))
+bool Pictorel::ResizeNN_16u_C1R(PICTOREL_RESIZE_PARAMS(unsigned short))
 {
-    return nearest16u(PICTOREL_SPEC_ARGS, kNoOffset);
+    return nearest16u(PICTOREL_RESIZE_ARGS, kNoOffset);
 }
-bool Pictorel::ResizeNN_8u_C3R(PICTOREL_SPEC_PARAMS(unsigned char))
+bool Pictorel::ResizeNN_8u_C3R(PICTOREL_RESIZE_PARAMS(unsigned char))
 {
-    return nearest8u<3>(ippiResizeNearest_8u_C3R, PICTOREL_SPEC_ARGS, kNoOffset);
+    return nearest8u<3>(ippiResizeNearest_8u_C3R, PICTOREL_RESIZE_ARGS, kNoOffset);
 }
-bool Pictorel::ResizeNN_8u_C4R(PICTOREL_SPEC_PARAMS(unsigned char))
+bool Pictorel::ResizeNN_8u_C4R(PICTOREL_RESIZE_PARAMS(unsigned char))
 {
-    return nearest8u<4>(ippiResizeNearest_8u_C4R, PICTOREL_SPEC_ARGS, kNoOffset);
+    return nearest8u<4>(ippiResizeNearest_8u_C4R, PICTOREL_RESIZE_ARGS, kNoOffset);
 }
-bool Pictorel::ResizeCubic_16u_C1R(PICTOREL_SPEC_PARAMS(unsigned short))
+bool Pictorel::ResizeCubic_16u_C1R(PICTOREL_RESIZE_PARAMS(unsigned short))
 {
-    return cubic16u(PICTOREL_SPEC_ARGS, kNoOffset, false);
+    return cubic16u(PICTOREL_RESIZE_ARGS, kNoOffset, false);
 }
-bool Pictorel::ResizeCubic_8u_C3R(PICTOREL_SPEC_PARAMS(unsigned char))
+bool Pictorel::ResizeCubic_8u_C3R(PICTOREL_RESIZE_PARAMS(unsigned char))
 {
-    return cubic8u<3>(ippiResizeCubic_8u_C3R, PICTOREL_SPEC_ARGS, kNoOffset);
+    return cubic8u<3>(ippiResizeCubic_8u_C3R, PICTOREL_RESIZE_ARGS, kNoOffset);
 }
-bool Pictorel::ResizeCubic_8u_C4R(PICTOREL_SPEC_PARAMS(unsigned char))
+bool Pictorel::ResizeCubic_8u_C4R(PICTOREL_RESIZE_PARAMS(unsigned char))
 {
-    return cubic8u<4>(ippiResizeCubic_8u_C4R, PICTOREL_SPEC_ARGS, kNoOffset);
-}
-
-bool Pictorel::ResizeCenterNN_16u_C1R(PICTOREL_SPEC_PARAMS(unsigned short), double xCenter, double yCenter)
-{
-    IppiPoint offset{};
-    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) && linear16u(PICTOREL_SPEC_ARGS, offset);
-}
-bool Pictorel::ResizeCenterNN_8u_C3R(PICTOREL_SPEC_PARAMS(unsigned char), double xCenter, double yCenter)
-{
-    IppiPoint offset{};
-    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) &&
-           nearest8u<3>(ippiResizeNearest_8u_C3R, PICTOREL_SPEC_ARGS, offset);
-}
-bool Pictorel::ResizeCenterNN_8u_C4R(PICTOREL_SPEC_PARAMS(unsigned char), double xCenter, double yCenter)
-{
-    IppiPoint offset{};
-    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) &&
-           nearest8u<4>(ippiResizeNearest_8u_C4R, PICTOREL_SPEC_ARGS, offset);
-}
-bool Pictorel::ResizeCenterCubic_16u_C1R(PICTOREL_SPEC_PARAMS(unsigned short), double xCenter, double yCenter)
-{
-    IppiPoint offset{};
-    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) && cubic16u(PICTOREL_SPEC_ARGS, offset, true);
-}
-bool Pictorel::ResizeCenterCubic_8u_C3R(PICTOREL_SPEC_PARAMS(unsigned char), double xCenter, double yCenter)
-{
-    IppiPoint offset{};
-    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) &&
-           cubic8u<3>(ippiResizeCubic_8u_C3R, PICTOREL_SPEC_ARGS, offset);
-}
-bool Pictorel::ResizeCenterCubic_8u_C4R(PICTOREL_SPEC_PARAMS(unsigned char), double xCenter, double yCenter)
-{
-    IppiPoint offset{};
-    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) &&
-           cubic8u<4>(ippiResizeCubic_8u_C4R, PICTOREL_SPEC_ARGS, offset);
+    return cubic8u<4>(ippiResizeCubic_8u_C4R, PICTOREL_RESIZE_ARGS, kNoOffset);
 }
 
-#undef PICTOREL_SPEC_PARAMS
-#undef PICTOREL_SPEC_ARGS
+bool Pictorel::ResizeCenterNN_16u_C1R(PICTOREL_RESIZE_PARAMS(unsigned short), double xCenter, double yCenter)
+{
+    IppiPoint offset{};
+    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) && linear16u(PICTOREL_RESIZE_ARGS, offset);
+}
+bool Pictorel::ResizeCenterNN_8u_C3R(PICTOREL_RESIZE_PARAMS(unsigned char), double xCenter, double yCenter)
+{
+    IppiPoint offset{};
+    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) &&
+           nearest8u<3>(ippiResizeNearest_8u_C3R, PICTOREL_RESIZE_ARGS, offset);
+}
+bool Pictorel::ResizeCenterNN_8u_C4R(PICTOREL_RESIZE_PARAMS(unsigned char), double xCenter, double yCenter)
+{
+    IppiPoint offset{};
+    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) &&
+           nearest8u<4>(ippiResizeNearest_8u_C4R, PICTOREL_RESIZE_ARGS, offset);
+}
+bool Pictorel::ResizeCenterCubic_16u_C1R(PICTOREL_RESIZE_PARAMS(unsigned short), double xCenter, double yCenter)
+{
+    IppiPoint offset{};
+    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) && cubic16u(PICTOREL_RESIZE_ARGS, offset, true);
+}
+bool Pictorel::ResizeCenterCubic_8u_C3R(PICTOREL_RESIZE_PARAMS(unsigned char), double xCenter, double yCenter)
+{
+    IppiPoint offset{};
+    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) &&
+           cubic8u<3>(ippiResizeCubic_8u_C3R, PICTOREL_RESIZE_ARGS, offset);
+}
+bool Pictorel::ResizeCenterCubic_8u_C4R(PICTOREL_RESIZE_PARAMS(unsigned char), double xCenter, double yCenter)
+{
+    IppiPoint offset{};
+    return centre(dstWidth, dstHeight, xCenter, yCenter, offset) &&
+           cubic8u<4>(ippiResizeCubic_8u_C4R, PICTOREL_RESIZE_ARGS, offset);
+}
+
+#undef PICTOREL_RESIZE_PARAMS
+#undef PICTOREL_RESIZE_ARGS
