@@ -8,10 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <pictorel/FFT2Wrapper.h>
 #include <pictorel/FFTWrapper.h>
+#include <pictorel/Image.h>
+#include <pictorel/MatrixWrapper.h>
 #include <pictorel/Pictorel.h>
+#include <pictorel/RandomNumberGenerator.h>
 #include <pictorel/SignalProcessingWrapper.h>
 
+#include "fault_sweep/runtime_heap.h"
 #include "support/fault_sweep.h"
 #include "support/guarded_image.h"
 #include "support/isa.h"
@@ -30,20 +35,51 @@ constexpr int kW = 23, kH = 4;
 // An in-place image member on the caller's image (with guard bytes) and,
 // where it has one, a second source.
 template <class T, class F>
-SweepRow imageRow(const std::string& name, int channels, F member)
+SweepRow imageRow(const std::string& name, int channels, F member, int width = kW, int height = kH)
 {
     struct Trial : SweepTrial {
         GuardedImage<T> img, src;
         F member;
-        Trial(int c, F m) : img(kW, kH, c, 8), src(kW, kH, c, 24), member(m)
+        Trial(int c, F m, int w, int h) : img(w, h, c, 8), src(w, h, c, 24), member(m)
         {
             img.fillRandom(7, 1, 100);
             src.fillRandom(8, 1, 100);
         }
         bool call() override { return member(img, src); }
         std::vector<unsigned char> observe() const override { return img.bytes(); }
+        // On the image as it was (a call that completed has changed it).
+        void recover() override
+        {
+            img.fillRandom(7, 1, 100);
+            call();
+        }
     };
-    return SweepRow{name, [=] { return std::make_unique<Trial>(channels, member); }};
+    return SweepRow{name, [=] { return std::make_unique<Trial>(channels, member, width, height); }};
+}
+
+struct Shape {
+    int width, height, channels;
+};
+
+// An out-of-place image member: a source image into a destination image,
+// whose bytes (guards included) are what the caller sees.
+template <class TS, class TD, class F>
+SweepRow outputRow(const std::string& name, Shape srcShape, Shape dstShape, F member)
+{
+    struct Trial : SweepTrial {
+        GuardedImage<TS> src;
+        GuardedImage<TD> dst;
+        F member;
+        Trial(Shape s, Shape d, F m)
+            : src(s.width, s.height, s.channels, 8), dst(d.width, d.height, d.channels, 16), member(m)
+        {
+            src.fillRandom(11, 1, 100);
+            dst.fillRandom(12, 1, 100);
+        }
+        bool call() override { return member(src, dst); }
+        std::vector<unsigned char> observe() const override { return dst.bytes(); }
+    };
+    return SweepRow{name, [=] { return std::make_unique<Trial>(srcShape, dstShape, member); }};
 }
 
 // An in-place vector member.
@@ -55,13 +91,21 @@ SweepRow vectorRow(const std::string& name, F member)
         F member;
         explicit Trial(F m) : member(m)
         {
-            for (int i = 0; i < 97; ++i) {
-                v[i] = static_cast<T>((i * 37) % 91 + 1);
-                src[i] = static_cast<T>((i * 11) % 23 + 1);
-            }
+            reset();
+            for (int i = 0; i < 97; ++i) src[i] = static_cast<T>((i * 11) % 23 + 1);
+        }
+        void reset()
+        {
+            for (int i = 0; i < 97; ++i) v[i] = static_cast<T>((i * 37) % 91 + 1);
         }
         bool call() override { return member(v, src); }
         std::vector<unsigned char> observe() const override { return v.bytes(); }
+        // On the vector as it was (a call that completed has changed it).
+        void recover() override
+        {
+            reset();
+            call();
+        }
     };
     return SweepRow{name, [=] { return std::make_unique<Trial>(member); }};
 }
@@ -100,6 +144,7 @@ SweepRow psdRow(int n, int len, bool construct)
         std::vector<unsigned char> observe() const override { return dst.bytes(); }
         void recover() override
         {
+            if (fft == nullptr) fft = std::make_unique<FFTWrapper>();  // its construction threw
             fft->Init(n);
             reset();
             psd();
@@ -109,6 +154,225 @@ SweepRow psdRow(int n, int len, bool construct)
                      std::to_string(len) + ")",
                  [=] { return std::make_unique<Trial>(n, len, construct); }};
     row.resultWhenFailed = true;  // the FFT object's members always return true
+    return row;
+}
+
+// The bytes of a few values, for observe().
+template <class... V>
+std::vector<unsigned char> bytesOf(const V&... values)
+{
+    std::vector<unsigned char> out;
+    const auto add = [&](const auto& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        out.insert(out.end(), p, p + sizeof v);
+    };
+    (add(values), ...);
+    return out;
+}
+
+std::vector<unsigned char> joined(std::vector<unsigned char> a, const std::vector<unsigned char>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The 2-D FFT object, the ways in which it prepares itself: constructed
+// with sizes, then an out-of-place Forward; constructed without sizes, then
+// an in-place Forward (which prepares it); Init of an object prepared for
+// another size, then an out-of-place Inverse; an in-place Forward of a
+// prepared object (its temporary only). The transforms report nothing: a
+// transform that cannot run writes nothing, and once memory is back the
+// same object transforms normally.
+enum class Fft2Way { Construct, PrepareInPlace, InitThenInverse, InPlacePrepared };
+
+SweepRow fft2Row(const std::string& name, Fft2Way way, int w, int h)
+{
+    struct Trial : SweepTrial {
+        Fft2Way way;
+        int w, h;
+        std::unique_ptr<FFT2Wrapper> fft;
+        GuardedImage<float> src, dst;
+        Trial(Fft2Way way_, int w_, int h_) : way(way_), w(w_), h(h_), src(w_, h_, 1, 8), dst(w_, h_, 1, 16)
+        {
+            src.fillRandom(21, -50, 50);
+            reset();
+            if (way == Fft2Way::InitThenInverse) fft = std::make_unique<FFT2Wrapper>(2 * w, 2 * h, false);
+            if (way == Fft2Way::InPlacePrepared) fft = std::make_unique<FFT2Wrapper>(w, h, false);
+        }
+        void reset() { dst.fillRandom(22, -50, 50); }
+        void transform()
+        {
+            switch (way) {
+            case Fft2Way::Construct: fft->Forward(src.data(), src.step(), dst.data(), dst.step(), w, h); break;
+            case Fft2Way::InitThenInverse:
+                fft->Inverse(src.data(), src.step(), dst.data(), dst.step(), w, h);
+                break;
+            default: fft->Forward(dst.data(), dst.step(), w, h); break;
+            }
+        }
+        bool call() override
+        {
+            if (way == Fft2Way::Construct) fft = std::make_unique<FFT2Wrapper>(w, h, false);
+            if (way == Fft2Way::PrepareInPlace) fft = std::make_unique<FFT2Wrapper>();
+            if (way == Fft2Way::InitThenInverse) fft->Init(w, h, false);
+            transform();
+            return true;
+        }
+        std::vector<unsigned char> observe() const override { return dst.bytes(); }
+        void recover() override
+        {
+            if (fft == nullptr) fft = std::make_unique<FFT2Wrapper>();  // its construction threw
+            reset();
+            transform();
+        }
+    };
+    SweepRow row{name, [=] { return std::make_unique<Trial>(way, w, h); }};
+    row.resultWhenFailed = true;
+    // A transform prepares the object again when Init could not: the call
+    // may still give the healthy result.
+    row.mayComplete = way != Fft2Way::InPlacePrepared;
+    row.runtimeHeap = way == Fft2Way::Construct;
+    return row;
+}
+
+// The random-number object: Init(seed) (the stream's state), then
+// GenerateGaussian, through the object or through a copy sharing its cell;
+// constructed in the call or before it. Without a stream nothing is
+// written and the result is false.
+SweepRow rngRow(const std::string& name, bool construct, bool throughCopy)
+{
+    struct Trial : SweepTrial {
+        bool construct;
+        std::unique_ptr<RandomNumberGenerator> rng, copy;
+        GuardedVector<double> r{33};
+        Trial(bool c, bool throughCopy) : construct(c)
+        {
+            for (int i = 0; i < r.size(); ++i) r[i] = -7.0;
+            if (!construct) {
+                rng = std::make_unique<RandomNumberGenerator>();
+                rng->Init(99);
+                if (throughCopy) copy = std::make_unique<RandomNumberGenerator>(*rng);
+            }
+        }
+        bool generate()
+        {
+            rng->Init(5);
+            return (copy != nullptr ? *copy : *rng).GenerateGaussian(r.size(), r.data(), 1.0, 2.0);
+        }
+        bool call() override
+        {
+            if (construct) rng = std::make_unique<RandomNumberGenerator>();
+            return generate();
+        }
+        std::vector<unsigned char> observe() const override { return r.bytes(); }
+        void recover() override
+        {
+            if (rng == nullptr) rng = std::make_unique<RandomNumberGenerator>();  // its construction threw
+            generate();
+        }
+    };
+    SweepRow row{name, [=] { return std::make_unique<Trial>(construct, throughCopy); }};
+    row.runtimeHeap = construct;
+    return row;
+}
+
+// The image class: each constructor makes a descriptor of its own, which
+// reports an empty image; a copy leaves its source alone.
+enum class ImageWay { Default, Sized, Copy };
+
+SweepRow imageClassRow(const std::string& name, ImageWay way)
+{
+    using Movari::Lumetry::Image;
+    struct Trial : SweepTrial {
+        ImageWay way;
+        Image source;
+        std::unique_ptr<Image> made;
+        explicit Trial(ImageWay w) : way(w) {}
+        static std::vector<unsigned char> fields(const Image& i)
+        {
+            return bytesOf(i.GetWidth(), i.GetHeight(), i.GetStride(), i.GetType(), i.GetChannels(),
+                           i.GetData() == nullptr, i.GetData(10, 20) == nullptr);
+        }
+        bool call() override
+        {
+            switch (way) {
+            case ImageWay::Default: made = std::make_unique<Image>(); break;
+            case ImageWay::Sized: made = std::make_unique<Image>(640, 480, 1); break;
+            case ImageWay::Copy: made = std::make_unique<Image>(source); break;
+            }
+            return true;
+        }
+        std::vector<unsigned char> observe() const override
+        {
+            return joined(fields(source), made == nullptr ? bytesOf(0) : joined(bytesOf(1), fields(*made)));
+        }
+    };
+    SweepRow row{name, [=] { return std::make_unique<Trial>(way); }};
+    row.runtimeHeap = true;
+    return row;
+}
+
+// A member that hands out a block: the result is whether it got one, and
+// the block is released at once.
+template <class Get, class Release>
+SweepRow blockRow(const std::string& name, Get get, Release release)
+{
+    struct Trial : SweepTrial {
+        Get get;
+        Release release;
+        Trial(Get g, Release r) : get(g), release(r) {}
+        bool call() override
+        {
+            void* p = get();
+            release(p);
+            return p != nullptr;
+        }
+        std::vector<unsigned char> observe() const override { return {}; }
+    };
+    return SweepRow{name, [=] { return std::make_unique<Trial>(get, release); }};
+}
+
+// The 16u histogram: its value counts come from the allocator, and without
+// them windowed passes give the same counts.
+SweepRow histogramRow()
+{
+    struct Trial : SweepTrial {
+        GuardedImage<Ipp16u> src{kW, kH, 1, 8};
+        GuardedVector<int> hist{16}, levels{17};
+        Trial() { src.fillRandom(31); }
+        bool call() override
+        {
+            return Pictorel::HistogramEven_16u_C1(src.data(), src.step(), kW, kH, hist.data(), levels.data(), 17, 0,
+                                                  65536);
+        }
+        std::vector<unsigned char> observe() const override { return joined(hist.bytes(), levels.bytes()); }
+    };
+    SweepRow row{"HistogramEven_16u_C1", [] { return std::make_unique<Trial>(); }};
+    row.mayComplete = true;
+    return row;
+}
+
+// The index sort: values and indices, with or without its buffers.
+SweepRow sortIndexRow()
+{
+    struct Trial : SweepTrial {
+        GuardedVector<float> v{97};
+        GuardedVector<int> idx{97};
+        Trial() { reset(); }
+        void reset()
+        {
+            for (int i = 0; i < 97; ++i) v[i] = static_cast<float>((i * 37) % 23) - 11.f;
+        }
+        bool call() override { return SPW::SortIndexAscend_32f_I(v.data(), idx.data(), 97); }
+        std::vector<unsigned char> observe() const override { return joined(v.bytes(), idx.bytes()); }
+        void recover() override
+        {
+            reset();
+            call();
+        }
+    };
+    SweepRow row{"SortIndexAscend_32f_I", [] { return std::make_unique<Trial>(); }};
+    row.mayComplete = true;
     return row;
 }
 
@@ -220,10 +484,130 @@ std::vector<SweepRow> rows()
     // had, with the same result.
     r.push_back(vectorRow<float>("SortAscend_32f_I", [](V32f& v, V32f&) { return SPW::SortAscend_32f_I(v.data(), 97); }));
     r.back().mayComplete = true;
+    // In-place members on the temporaries not met above: complex with a
+    // second image, 16s, 32s and AC4 images, 8u and 32s vectors.
+    using IC16 = GuardedImage<Ipp16s>;
+    using I32s = GuardedImage<Ipp32s>;
+    r.push_back(imageRow<Complex32f>("Mul_32fc_C1I", 1, [](IC& i, IC& s) {
+        return Pictorel::Mul_32fc_C1I(s.data(), s.step(), i.data(), i.step(), kW, kH);
+    }));
+    r.push_back(imageRow<Ipp16s>("Add_16s_C1I", 1, [](IC16& i, IC16& s) {
+        return Pictorel::Add_16s_C1I(s.data(), s.step(), i.data(), i.step(), kW, kH, 1);
+    }));
+    r.push_back(imageRow<Ipp32s>("And_32s_C1I", 1, [](I32s& i, I32s& s) {
+        return Pictorel::And_32s_C1I(s.data(), s.step(), i.data(), i.step(), kW, kH);
+    }));
+    r.push_back(imageRow<Ipp8u>("MirrorVertical_8u_AC4IR", 4, [](I8& i, I8&) {
+        return Pictorel::MirrorVertical_8u_AC4IR(i.data(), i.step(), kW, kH);
+    }));
+    r.push_back(vectorRow<Ipp8u>("Add_8u_I", [](GuardedVector<Ipp8u>& v, GuardedVector<Ipp8u>& s) {
+        return SPW::Add_8u_I(s.data(), v.data(), 97, 1);
+    }));
+    r.push_back(vectorRow<Ipp32s>("Mul_32s_I", [](GuardedVector<Ipp32s>& v, GuardedVector<Ipp32s>& s) {
+        return SPW::Mul_32s_I(s.data(), v.data(), 97, 2);
+    }));
+    // Lookups from 16384 pixels on build a table of every value: without
+    // it each pixel is looked up directly, with the same result.
+    r.push_back(imageRow<Ipp16u>(
+        "LUT_16u_C1I, 128x128", 1,
+        [](I16& i, I16&) {
+            const int values[4] = {7, 9000, 300, 65535};
+            const int levels[4] = {0, 20000, 40000, 65536};
+            return Pictorel::LUT_16u_C1I(i.data(), i.step(), 128, 128, values, levels, 4);
+        },
+        128, 128));
+    r.back().mayComplete = true;
+    // Members with work blocks of their own: the 16u histogram's counts, the
+    // large median's window, the image windows' weights (out of place, and
+    // in place with the temporary), the index sort's buffers.
+    r.push_back(histogramRow());
+    r.push_back(outputRow<float, float>("FilterMedian_32f_C1, 9x9", {kW + 8, kH + 8, 1}, {kW, kH, 1},
+                                        [](I32f& s, I32f& d) {
+                                            return Pictorel::FilterMedian_32f_C1(&s.at(4, 4), s.step(), d.data(),
+                                                                                 d.step(), kW, kH, 9, 9, 4, 4);
+                                        }));
+    r.push_back(outputRow<float, float>("WinHamming_32f_C1R", {kW, kH, 1}, {kW, kH, 1}, [](I32f& s, I32f& d) {
+        return Pictorel::WinHamming_32f_C1R(s.data(), s.step(), d.data(), d.step(), kW, kH);
+    }));
+    r.push_back(imageRow<float>("WinBartlett_32f_C1IR", 1, [](I32f& i, I32f&) {
+        return Pictorel::WinBartlett_32f_C1IR(i.data(), i.step(), kW, kH);
+    }));
+    r.push_back(sortIndexRow());
+    // Zoom-and-pan resizes (one work buffer; they return true whatever
+    // happens): the smoothed cubic, the area average of a zoom below 1 and
+    // nearest neighbour.
+    r.push_back(outputRow<Ipp8u, Ipp8u>("Resize_8u_C4, smooth", {kW, kH, 4}, {31, 7, 4}, [](I8& s, I8& d) {
+        return Pictorel::Resize_8u_C4(s.data(), s.step(), kW, kH, d.data(), d.step(), 31, 7, 1.5f, 2, -1, true);
+    }));
+    r.push_back(outputRow<float, float>("Resize_32f_C1, zoom 0.5", {kW, kH, 1}, {17, 5, 1}, [](I32f& s, I32f& d) {
+        return Pictorel::Resize_32f_C1(s.data(), s.step(), kW, kH, d.data(), d.step(), 17, 5, 0.5f, 0, 0, false);
+    }));
+    r.push_back(outputRow<Ipp16u, Ipp16u>("Resize_16u_C1, nearest", {kW, kH, 1}, {29, 6, 1}, [](I16& s, I16& d) {
+        return Pictorel::Resize_16u_C1(s.data(), s.step(), kW, kH, d.data(), d.step(), 29, 6, 2.f, 3, 1, false);
+    }));
+    for (std::size_t i = r.size() - 3; i < r.size(); ++i) r[i].resultWhenFailed = true;
+    // Prepared resizes: the resize state and the work buffer, and the cubic
+    // initialisation buffer before them; whole and centred forms.
+    r.push_back(outputRow<Ipp8u, Ipp8u>("ResizeNN_8u_C4R", {kW, kH, 4}, {32, 8, 4}, [](I8& s, I8& d) {
+        return Pictorel::ResizeNN_8u_C4R(s.data(), kW, kH, s.step(), d.data(), d.step(), 32, 8, 32.0 / kW, 2.0);
+    }));
+    r.push_back(outputRow<Ipp16u, Ipp16u>("ResizeCubic_16u_C1R", {kW, kH, 1}, {32, 8, 1}, [](I16& s, I16& d) {
+        return Pictorel::ResizeCubic_16u_C1R(s.data(), kW, kH, s.step(), d.data(), d.step(), 32, 8, 32.0 / kW, 2.0);
+    }));
+    r.push_back(outputRow<Ipp8u, Ipp8u>("ResizeCenterCubic_8u_C3R", {kW, kH, 3}, {32, 8, 3}, [](I8& s, I8& d) {
+        return Pictorel::ResizeCenterCubic_8u_C3R(s.data(), kW, kH, s.step(), d.data(), d.step(), 32, 8, 32.0 / kW,
+                                                  2.0, 16, 4);
+    }));
+    r.push_back(outputRow<Ipp16u, Ipp16u>("ResizeCenterNN_16u_C1R (linear)", {kW, kH, 1}, {32, 8, 1},
+                                          [](I16& s, I16& d) {
+                                              return Pictorel::ResizeCenterNN_16u_C1R(s.data(), kW, kH, s.step(),
+                                                                                      d.data(), d.step(), 32, 8,
+                                                                                      32.0 / kW, 2.0, 16, 4);
+                                          }));
+    // Small matrices: a product and a strided copy onto their own source
+    // (computed in a temporary), and an inversion's work vector.
+    r.push_back(vectorRow<float>("Mul_mm_32f onto its first source", [](V32f& v, V32f& s) {
+        return Pictorel::Mul_mm_32f(v.data(), 16, 4, 4, 4, s.data(), 16, 4, 4, 4, v.data(), 16, 4);
+    }));
+    r.push_back(vectorRow<float>("Copy_ma_32f_SS, transposed onto itself", [](V32f& v, V32f&) {
+        return Pictorel::Copy_ma_32f_SS(v.data(), 64, 16, 4, v.data(), 64, 4, 16, 4, 4, 1);
+    }));
+    r.push_back(vectorRow<double>("Invert_m_64f", [](V64f& v, V64f& s) {
+        double m[16];
+        for (int i = 0; i < 16; ++i) m[i] = s[i] + (i % 5 == 0 ? 100.0 : 0.0);  // diagonally dominant
+        return MatrixWrapper::Invert_m_64f(m, 32, 8, v.data(), 32, 8, 4);
+    }));
+    // The library's allocators themselves: null when the block cannot be
+    // had, the image step written all the same.
+    r.push_back(blockRow(
+        "Malloc_8u_C3",
+        [] {
+            int step = -1;
+            void* p = Pictorel::Malloc_8u_C3(22, 3, &step);
+            EXPECT_EQ(step, 128);
+            return p;
+        },
+        [](void* p) { Pictorel::Free(p); }));
+    r.push_back(blockRow(
+        "Malloc_32fc", [] { return static_cast<void*>(SPW::Malloc_32fc(97)); }, [](void* p) { SPW::Free(p); }));
+    // The 2-D FFT object.
+    r.push_back(fft2Row("Forward in place, prepared", Fft2Way::InPlacePrepared, 16, 8));
+    // The random-number object.
+    r.push_back(rngRow("RandomNumberGenerator(), Init, GenerateGaussian", true, false));
+    r.push_back(rngRow("Init of an open stream, GenerateGaussian", false, false));
+    r.push_back(rngRow("Init, GenerateGaussian through a copy", false, true));
+    // The image class (its descriptor comes from the runtime's heap).
+    r.push_back(imageClassRow("Image()", ImageWay::Default));
+    r.push_back(imageClassRow("Image(640, 480, 1)", ImageWay::Sized));
+    r.push_back(imageClassRow("Image(const Image&)", ImageWay::Copy));
     // The FFT object.
     for (int n : {1, 3, 64, 100})
         for (int len = 1; len <= n; ++len)
-            for (bool construct : {true, false}) r.push_back(psdRow(n, len, construct));
+            for (bool construct : {true, false}) {
+                r.push_back(psdRow(n, len, construct));
+                // Its own block comes from the runtime's heap.
+                r.back().runtimeHeap = construct && n == 64 && len == 64;
+            }
     return r;
 }
 
@@ -231,14 +615,20 @@ TEST(AllocationFaults, EveryAllocationOfEveryRowFailsCleanly)
 {
     const std::vector<SweepRow> table = rows();
     forEachIsa([&](pictorel::test::Isa) {
-        pictorel::test::SweepTotals totals;
+        pictorel::test::SweepTotals totals, heap;
         for (const SweepRow& row : table) {
             const long long count = pictorel::test::sweepRow(row);
             totals.rows += count > 0;
             totals.indices += count;
+            if (row.runtimeHeap) {
+                const long long news = pictorel::test::runtime_heap::sweepRow(row);
+                heap.rows += news > 0;
+                heap.indices += news;
+            }
         }
-        std::printf("[ sweep    ] %d allocating rows of %zu, %lld allocation indices\n", totals.rows, table.size(),
-                    totals.indices);
+        std::printf("[ sweep    ] %d allocating rows of %zu, %lld allocation indices; "
+                    "%d rows, %lld operator new calls of the runtime heap\n",
+                    totals.rows, table.size(), totals.indices, heap.rows, heap.indices);
         EXPECT_GT(totals.rows, 0);
     });
 }

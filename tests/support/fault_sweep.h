@@ -48,6 +48,10 @@ struct SweepRow {
     // Whether a failed allocation may still give the healthy result (a
     // member that can do without the block).
     bool mayComplete = false;
+    // Whether the row's objects also allocate from the C++ runtime's heap
+    // (operator new); a test program that replaces it sweeps those
+    // allocations too (tests/fault_sweep/runtime_heap.h).
+    bool runtimeHeap = false;
 };
 
 // What a sweep covered: rows that allocate and allocation indices failed.
