@@ -70,9 +70,14 @@ bool FFT2Wrapper::Init(int w, int h, bool)
     d.spec = static_cast<Ipp8u*>(ippMalloc(specSize));
     Ipp8u* initBuffer = initSize > 0 ? ippsMalloc_8u(initSize) : nullptr;
     if (d.workBufferSize > 0) d.workBuffer = ippsMalloc_8u(d.workBufferSize);
-    ippiFFTInit_R_32f(orderX, orderY, IPP_FFT_DIV_INV_BY_N, ippAlgHintNone,
-                      reinterpret_cast<IppiFFTSpec_R_32f*>(d.spec), initBuffer);
+    const IppStatus built = ippiFFTInit_R_32f(orderX, orderY, IPP_FFT_DIV_INV_BY_N, ippAlgHintNone,
+                                              reinterpret_cast<IppiFFTSpec_R_32f*>(d.spec), initBuffer);
     if (initBuffer != nullptr) ippsFree(initBuffer);
+    // A plan that was not built, or one without its work buffer, would make
+    // every later transform of this size refuse (the re-preparation test
+    // sees a plan and does not prepare again): the object is left
+    // unprepared instead, so the next transform prepares it anew.
+    if (built != ippStsNoErr || (d.workBufferSize > 0 && d.workBuffer == nullptr)) d.release();
     return true;
 }
 

@@ -591,6 +591,9 @@ std::vector<SweepRow> rows()
     r.push_back(blockRow(
         "Malloc_32fc", [] { return static_cast<void*>(SPW::Malloc_32fc(97)); }, [](void* p) { SPW::Free(p); }));
     // The 2-D FFT object.
+    r.push_back(fft2Row("FFT2Wrapper(20, 9), Forward", Fft2Way::Construct, 20, 9));
+    r.push_back(fft2Row("FFT2Wrapper(), Forward in place", Fft2Way::PrepareInPlace, 16, 8));
+    r.push_back(fft2Row("Init(16, 8) after 32x16, Inverse", Fft2Way::InitThenInverse, 16, 8));
     r.push_back(fft2Row("Forward in place, prepared", Fft2Way::InPlacePrepared, 16, 8));
     // The random-number object.
     r.push_back(rngRow("RandomNumberGenerator(), Init, GenerateGaussian", true, false));
