@@ -7,6 +7,18 @@
 // memory exhausted) nothing is copied, nothing runs and the result is false.
 // The result is true exactly when the primitive returned ippStsNoErr.
 //
+// Members whose every output pixel depends only on the input pixels at the
+// same place (the `Walk::Bands` forms) run the same steps band by band: the
+// temporary is the whole image's, as above, but the old content is copied
+// into it one band of rows at a time, each just before the primitive runs
+// over that band, and every band reuses the temporary's first rows. The
+// result is the same bytes; the copy stays in cache instead of making a
+// round trip through memory. A call whose arguments the primitive would
+// refuse (a null pointer, a step that does not hold a row) runs as one band,
+// so every refusal and its status stay as they are. Every band runs even
+// when one reports a warning; the result is true exactly when every band
+// returned ippStsNoErr, which is when the whole image would have.
+//
 //   image, constant:      op(tmp, tmpStep, value, pSrcDst, srcDstStep, {w, h}, extra...)
 //   image, second image:  op(pSrc, srcStep, tmp, tmpStep, pSrcDst, srcDstStep, {w, h}, extra...)
 //   image, no operand:    op(tmp, tmpStep, pSrcDst, srcDstStep, {w, h}, extra...)
@@ -15,11 +27,14 @@
 //   vector, no operand:   op(tmp, pSrcDst, len, extra...)
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
 #include <pictorel/Complex32f.h>
 
+#include "platform/checks.h"
 #include "platform/copy.h"
 #include "platform/memory.h"
 #include "platform/types.h"
@@ -84,52 +99,124 @@ struct ImageTemporary<Ipp32fc, Layout::C1> {
     }
 };
 
-// The general image form: `run(tmp, tmpStep)` runs the out-of-place
-// primitive with the temporary as its source and returns its status.
-// Returns the status, or ippStsMemAllocErr when no temporary was obtained.
+// How an in-place member walks its temporary.
+enum class Walk {
+    Whole,  // the primitive needs the whole image at once
+    Bands,  // every output pixel depends only on the inputs at its place
+};
+
+// Bytes of one band of the temporary: small enough to stay in the level-1
+// cache between its copy and its use.
+constexpr std::int64_t kBandBytes = 16 * 1024;
+
+template <Layout L>
+constexpr int layoutChannels() noexcept
+{
+    return L == Layout::C1 ? 1 : (L == Layout::C3 ? 3 : 4);
+}
+
+// Whether an operand of `width` pixels of layout L is a plain region whose
+// rows can be reached band by band: not null, and each row inside its step.
+template <Layout L, class T>
+bool bandOperandOk(const T* p, int step, int width) noexcept
+{
+    return p != nullptr && width >= 1 &&
+           static_cast<std::int64_t>(step) >=
+               static_cast<std::int64_t>(width) * layoutChannels<L>() *
+                   static_cast<std::int64_t>(sizeof(T));
+}
+
+// The rows per band for an image of layout L and element T, or 0 when the
+// call runs as one band (the whole image fits one band, or an operand is not
+// a plain region).
+template <Layout L, class T>
+int bandRows(const T* pSrcDst, int srcDstStep, int width, int height, bool othersOk) noexcept
+{
+    if (!othersOk || height < 2 || !bandOperandOk<L>(pSrcDst, srcDstStep, width)) return 0;
+    const std::int64_t rowBytes =
+        static_cast<std::int64_t>(width) * layoutChannels<L>() * static_cast<std::int64_t>(sizeof(T));
+    const std::int64_t rows = std::max<std::int64_t>(1, kBandBytes / rowBytes);
+    return rows >= height ? 0 : static_cast<int>(rows);
+}
+
+// The general image form: `run(tmp, tmpStep, firstRow, rows)` runs the
+// out-of-place primitive with the temporary as its source over `rows` rows
+// of the caller's image from `firstRow` (the temporary's rows from its
+// first) and returns its status. With `band` 0 it runs once over the whole
+// image. Returns the first status other than ippStsNoErr, stopping at an
+// error, or ippStsMemAllocErr when no temporary was obtained.
 template <Layout L, class T, class Run>
-IppStatus withImageTemporary(T* pSrcDst, int srcDstStep, int width, int height, Run&& run)
+IppStatus withImageTemporary(T* pSrcDst, int srcDstStep, int width, int height, int band, Run&& run)
 {
     int tmpStep = 0;
     T* tmp = ImageTemporary<T, L>::allocate(width, height, &tmpStep);
     if (tmp == nullptr) return ippStsMemAllocErr;
-    ImageTemporary<T, L>::fill(pSrcDst, srcDstStep, tmp, tmpStep, IppiSize{width, height});
-    const IppStatus status = std::forward<Run>(run)(static_cast<const T*>(tmp), tmpStep);
+    IppStatus status = ippStsNoErr;
+    if (band < 1) {
+        ImageTemporary<T, L>::fill(pSrcDst, srcDstStep, tmp, tmpStep, IppiSize{width, height});
+        status = run(static_cast<const T*>(tmp), tmpStep, 0, height);
+    } else {
+        for (int y = 0; y < height; y += band) {
+            const int rows = std::min(band, height - y);
+            ImageTemporary<T, L>::fill(platform::rowAt(pSrcDst, srcDstStep, y), srcDstStep, tmp,
+                                       tmpStep, IppiSize{width, rows});
+            const IppStatus s = run(static_cast<const T*>(tmp), tmpStep, y, rows);
+            if (status == ippStsNoErr) status = s;
+            if (s < 0) break;
+        }
+    }
     ippiFree(tmp);
     return status;
 }
 
+// The whole-image form: `run(tmp, tmpStep)` over the whole image.
+template <Layout L, class T, class Run>
+IppStatus withImageTemporary(T* pSrcDst, int srcDstStep, int width, int height, Run&& run)
+{
+    return withImageTemporary<L>(pSrcDst, srcDstStep, width, height, 0,
+                                 [&](const T* tmp, int tmpStep, int, int) { return run(tmp, tmpStep); });
+}
+
 // Image, constant operand: pSrcDst = op(old, value).
-template <Layout L, class Op, class T, class V, class... Extra>
+template <Layout L, Walk W = Walk::Whole, class Op, class T, class V, class... Extra>
 bool inPlaceC(Op&& op, V value, T* pSrcDst, int srcDstStep, int width, int height, Extra... extra)
 {
-    return ok(withImageTemporary<L>(pSrcDst, srcDstStep, width, height,
-                                    [&](const T* tmp, int tmpStep) {
-                                        return op(tmp, tmpStep, value, pSrcDst, srcDstStep,
-                                                  IppiSize{width, height}, extra...);
+    const int band = W == Walk::Bands ? bandRows<L>(pSrcDst, srcDstStep, width, height, true) : 0;
+    return ok(withImageTemporary<L>(pSrcDst, srcDstStep, width, height, band,
+                                    [&](const T* tmp, int tmpStep, int y, int rows) {
+                                        return op(tmp, tmpStep, value,
+                                                  band ? platform::rowAt(pSrcDst, srcDstStep, y) : pSrcDst,
+                                                  srcDstStep, IppiSize{width, rows}, extra...);
                                     }));
 }
 
 // Image, second image: pSrcDst = op(pSrc, old), the caller's operand first.
-template <Layout L, class Op, class T, class TS, class... Extra>
+template <Layout L, Walk W = Walk::Whole, class Op, class T, class TS, class... Extra>
 bool inPlace2(Op&& op, const TS* pSrc, int srcStep, T* pSrcDst, int srcDstStep, int width,
               int height, Extra... extra)
 {
-    return ok(withImageTemporary<L>(pSrcDst, srcDstStep, width, height,
-                                    [&](const T* tmp, int tmpStep) {
-                                        return op(pSrc, srcStep, tmp, tmpStep, pSrcDst, srcDstStep,
-                                                  IppiSize{width, height}, extra...);
+    const int band = W == Walk::Bands ? bandRows<L>(pSrcDst, srcDstStep, width, height,
+                                                    bandOperandOk<L>(pSrc, srcStep, width))
+                                      : 0;
+    return ok(withImageTemporary<L>(pSrcDst, srcDstStep, width, height, band,
+                                    [&](const T* tmp, int tmpStep, int y, int rows) {
+                                        return op(band ? platform::rowAt(pSrc, srcStep, y) : pSrc, srcStep,
+                                                  tmp, tmpStep,
+                                                  band ? platform::rowAt(pSrcDst, srcDstStep, y) : pSrcDst,
+                                                  srcDstStep, IppiSize{width, rows}, extra...);
                                     }));
 }
 
 // Image, no other operand: pSrcDst = op(old).
-template <Layout L, class Op, class T, class... Extra>
+template <Layout L, Walk W = Walk::Whole, class Op, class T, class... Extra>
 bool inPlace1(Op&& op, T* pSrcDst, int srcDstStep, int width, int height, Extra... extra)
 {
-    return ok(withImageTemporary<L>(pSrcDst, srcDstStep, width, height,
-                                    [&](const T* tmp, int tmpStep) {
-                                        return op(tmp, tmpStep, pSrcDst, srcDstStep,
-                                                  IppiSize{width, height}, extra...);
+    const int band = W == Walk::Bands ? bandRows<L>(pSrcDst, srcDstStep, width, height, true) : 0;
+    return ok(withImageTemporary<L>(pSrcDst, srcDstStep, width, height, band,
+                                    [&](const T* tmp, int tmpStep, int y, int rows) {
+                                        return op(tmp, tmpStep,
+                                                  band ? platform::rowAt(pSrcDst, srcDstStep, y) : pSrcDst,
+                                                  srcDstStep, IppiSize{width, rows}, extra...);
                                     }));
 }
 
@@ -164,41 +251,67 @@ struct VectorTemporary<Ipp16u> {
     }
 };
 
+// `run(tmp, first, count)` runs the primitive over `count` elements of the
+// caller's vector from `first`, with the temporary's elements from its
+// first; with `chunk` 0 once over the whole vector. Statuses as for images.
 template <class T, class Run>
-IppStatus withVectorTemporary(T* pSrcDst, int len, Run&& run)
+IppStatus withVectorTemporary(T* pSrcDst, int len, int chunk, Run&& run)
 {
     T* tmp = VectorTemporary<T>::allocate(len);
     if (tmp == nullptr) return ippStsMemAllocErr;
-    VectorTemporary<T>::fill(pSrcDst, tmp, len);
-    const IppStatus status = std::forward<Run>(run)(static_cast<const T*>(tmp));
+    IppStatus status = ippStsNoErr;
+    if (chunk < 1) {
+        VectorTemporary<T>::fill(pSrcDst, tmp, len);
+        status = run(static_cast<const T*>(tmp), 0, len);
+    } else {
+        for (int i = 0; i < len; i += chunk) {
+            const int count = std::min(chunk, len - i);
+            VectorTemporary<T>::fill(pSrcDst + i, tmp, count);
+            const IppStatus s = run(static_cast<const T*>(tmp), i, count);
+            if (status == ippStsNoErr) status = s;
+            if (s < 0) break;
+        }
+    }
     ippsFree(tmp);
     return status;
 }
 
+// The elements per chunk of a vector walked in bands, or 0 for one chunk.
+template <Walk W, class T>
+int chunkElements(const T* pSrcDst, int len, bool othersOk) noexcept
+{
+    constexpr std::int64_t chunk = kBandBytes / static_cast<std::int64_t>(sizeof(T));
+    if (W != Walk::Bands || !othersOk || pSrcDst == nullptr || len <= chunk) return 0;
+    return static_cast<int>(chunk);
+}
+
 // Vector, constant operand: pSrcDst = op(old, val).
-template <class Op, class T, class V, class... Extra>
+template <Walk W = Walk::Whole, class Op, class T, class V, class... Extra>
 bool inPlaceVecC(Op&& op, V val, T* pSrcDst, int len, Extra... extra)
 {
-    return ok(withVectorTemporary(pSrcDst, len, [&](const T* tmp) {
-        return op(tmp, val, pSrcDst, len, extra...);
+    const int chunk = chunkElements<W>(pSrcDst, len, true);
+    return ok(withVectorTemporary(pSrcDst, len, chunk, [&](const T* tmp, int i, int count) {
+        return op(tmp, val, chunk ? pSrcDst + i : pSrcDst, count, extra...);
     }));
 }
 
 // Vector, second vector: pSrcDst = op(pSrc, old), the caller's operand first.
-template <class Op, class T, class TS, class... Extra>
+template <Walk W = Walk::Whole, class Op, class T, class TS, class... Extra>
 bool inPlaceVec2(Op&& op, const TS* pSrc, T* pSrcDst, int len, Extra... extra)
 {
-    return ok(withVectorTemporary(pSrcDst, len, [&](const T* tmp) {
-        return op(pSrc, tmp, pSrcDst, len, extra...);
+    const int chunk = chunkElements<W>(pSrcDst, len, pSrc != nullptr);
+    return ok(withVectorTemporary(pSrcDst, len, chunk, [&](const T* tmp, int i, int count) {
+        return op(chunk ? pSrc + i : pSrc, tmp, chunk ? pSrcDst + i : pSrcDst, count, extra...);
     }));
 }
 
 // Vector, no other operand: pSrcDst = op(old).
-template <class Op, class T, class... Extra>
+template <Walk W = Walk::Whole, class Op, class T, class... Extra>
 bool inPlaceVec1(Op&& op, T* pSrcDst, int len, Extra... extra)
 {
-    return ok(withVectorTemporary(pSrcDst, len, [&](const T* tmp) {
-        return op(tmp, pSrcDst, len, extra...);
+    const int chunk = chunkElements<W>(pSrcDst, len, true);
+    return ok(withVectorTemporary(pSrcDst, len, chunk, [&](const T* tmp, int i, int count) {
+        return op(tmp, chunk ? pSrcDst + i : pSrcDst, count, extra...);
     }));
 }
 

@@ -6,6 +6,7 @@
 #include "frame/inplace.h"
 #include "platform/arithmetic.h"
 
+using pictorel::frame::Walk;
 using pictorel::frame::inPlace2;
 using pictorel::frame::inPlaceC;
 using pictorel::frame::Layout;
@@ -24,7 +25,7 @@ using pictorel::frame::ok;
     bool Pictorel::op##C_##pair##I(VT value, T* PICTOREL_RESTRICT pSrcDst, int srcDstStep,     \
                                    int width, int height SF)                                   \
     {                                                                                          \
-        return inPlaceC<Layout::L>(ippi##op##C_##prim, value, pSrcDst, srcDstStep, width,      \
+        return inPlaceC<Layout::L, Walk::Bands>(ippi##op##C_##prim, value, pSrcDst, srcDstStep, width,      \
                                    height SFARG);                                              \
     }                                                                                          \
     bool Pictorel::op##_##pair(const T* PICTOREL_RESTRICT pSrc1, int src1Step,                 \
@@ -38,7 +39,7 @@ using pictorel::frame::ok;
                                   T* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,     \
                                   int height SF)                                               \
     {                                                                                          \
-        return inPlace2<Layout::L>(ippi##op##_##prim, pSrc, srcStep, pSrcDst, srcDstStep,      \
+        return inPlace2<Layout::L, Walk::Bands>(ippi##op##_##prim, pSrc, srcStep, pSrcDst, srcDstStep,      \
                                    width, height SFARG);                                       \
     }
 
@@ -76,5 +77,5 @@ bool Pictorel::Sub_32f_C3R(const float* PICTOREL_RESTRICT pSrc1, int src1Step,
 bool Pictorel::MulC_32f_C3IR(const float* PICTOREL_RESTRICT value, float* PICTOREL_RESTRICT pSrcDst,
                              int srcDstStep, int width, int height)
 {
-    return inPlaceC<Layout::C3>(ippiMulC_32f_C3R, value, pSrcDst, srcDstStep, width, height);
+    return inPlaceC<Layout::C3, Walk::Bands>(ippiMulC_32f_C3R, value, pSrcDst, srcDstStep, width, height);
 }

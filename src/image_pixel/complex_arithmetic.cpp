@@ -40,13 +40,17 @@ void imageRows(Prim& prim, const Ipp32fc* pSrc1, int src1Step, const Ipp32fc* pS
 
 // The in-place forms: the old content goes to a temporary (rows copied with
 // the vector copy, each temporary row reached with its own step), then
-// rows(tmp, tmpStep) writes the result into the caller's image.
+// rows(tmp, tmpStep, firstRow, rowCount) writes the result into the caller's
+// image, band by band where every operand is a plain region.
 template <class Rows>
-bool inPlaceRows(Complex32f* pSrcDst, int srcDstStep, int width, int height, Rows rows)
+bool inPlaceRows(Complex32f* pSrcDst, int srcDstStep, int width, int height, bool srcOk, Rows rows)
 {
+    const int band =
+        pictorel::frame::bandRows<Layout::C1>(ipp(pSrcDst), srcDstStep, width, height, srcOk);
     const IppStatus status = withImageTemporary<Layout::C1>(
-        ipp(pSrcDst), srcDstStep, width, height, [&](const Ipp32fc* tmp, int tmpStep) {
-            rows(tmp, tmpStep);
+        ipp(pSrcDst), srcDstStep, width, height, band,
+        [&](const Ipp32fc* tmp, int tmpStep, int y, int count) {
+            rows(tmp, tmpStep, y, count);
             return ippStsNoErr;
         });
     // No temporary: an empty region has nothing to do; otherwise memory ran out.
@@ -67,10 +71,12 @@ bool inPlaceRows(Complex32f* pSrcDst, int srcDstStep, int width, int height, Row
     bool Pictorel::op##C_32fc_C1I(Complex32f value, Complex32f* PICTOREL_RESTRICT pSrcDst,     \
                                   int srcDstStep, int width, int height)                       \
     {                                                                                          \
-        return inPlaceRows(pSrcDst, srcDstStep, width, height, [&](const Ipp32fc* tmp, int tmpStep) { \
-            constantRows(ipps##op##C_32fc, tmp, tmpStep, ipp(value), ipp(pSrcDst), srcDstStep, \
-                         width, height);                                                       \
-        });                                                                                    \
+        return inPlaceRows(pSrcDst, srcDstStep, width, height, true,                           \
+                           [&](const Ipp32fc* tmp, int tmpStep, int y, int rows) {             \
+                               constantRows(ipps##op##C_32fc, tmp, tmpStep, ipp(value),        \
+                                            rowAt(ipp(pSrcDst), srcDstStep, y), srcDstStep,    \
+                                            width, rows);                                      \
+                           });                                                                                    \
     }                                                                                          \
     bool Pictorel::op##_32fc_C1(const Complex32f* PICTOREL_RESTRICT pSrc1, int src1Step,       \
                                 const Complex32f* PICTOREL_RESTRICT pSrc2, int src2Step,       \
@@ -85,10 +91,13 @@ bool inPlaceRows(Complex32f* pSrcDst, int srcDstStep, int width, int height, Row
                                  Complex32f* PICTOREL_RESTRICT pSrcDst, int srcDstStep,        \
                                  int width, int height)                                        \
     {                                                                                          \
-        return inPlaceRows(pSrcDst, srcDstStep, width, height, [&](const Ipp32fc* tmp, int tmpStep) { \
-            imageRows(ipps##op##_32fc, ipp(pSrc), srcStep, tmp, tmpStep, ipp(pSrcDst),         \
-                      srcDstStep, width, height);                                              \
-        });                                                                                    \
+        return inPlaceRows(                                                                    \
+            pSrcDst, srcDstStep, width, height,                                                \
+            pictorel::frame::bandOperandOk<Layout::C1>(ipp(pSrc), srcStep, width),             \
+            [&](const Ipp32fc* tmp, int tmpStep, int y, int rows) {                            \
+                imageRows(ipps##op##_32fc, rowAt(ipp(pSrc), srcStep, y), srcStep, tmp, tmpStep, \
+                          rowAt(ipp(pSrcDst), srcDstStep, y), srcDstStep, width, rows);        \
+            });                                                                                    \
     }
 
 PICTOREL_COMPLEX_FORMS(Add)

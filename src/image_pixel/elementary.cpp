@@ -8,6 +8,7 @@
 #include "frame/inplace.h"
 #include "platform/elementary.h"
 
+using pictorel::frame::Walk;
 using pictorel::frame::inPlace1;
 using pictorel::frame::Layout;
 using pictorel::frame::ok;
@@ -24,7 +25,7 @@ using pictorel::frame::ok;
 #define PICTOREL_FUNCTION_IN(op, C)                                                            \
     bool Pictorel::op##_32f_##C##I(float* R_ pSrcDst, int srcDstStep, int width, int height)   \
     {                                                                                          \
-        return inPlace1<Layout::C>(ippi##op##_32f_##C##R, pSrcDst, srcDstStep, width, height); \
+        return inPlace1<Layout::C, Walk::Bands>(ippi##op##_32f_##C##R, pSrcDst, srcDstStep, width, height); \
     }
 
 PICTOREL_FUNCTION_OUT(Exp, C1)

@@ -7,6 +7,7 @@
 #include "frame/inplace.h"
 #include "platform/shift.h"
 
+using pictorel::frame::Walk;
 using pictorel::frame::inPlaceC;
 using pictorel::frame::Layout;
 using pictorel::frame::ok;
@@ -21,7 +22,7 @@ using pictorel::frame::ok;
     bool Pictorel::op##_##pair##IR(VT value, T* PICTOREL_RESTRICT pSrcDst, int srcDstStep,     \
                                    int width, int height)                                      \
     {                                                                                          \
-        return inPlaceC<Layout::L>(ippi##op##_##pair##R, value, pSrcDst, srcDstStep, width,    \
+        return inPlaceC<Layout::L, Walk::Bands>(ippi##op##_##pair##R, value, pSrcDst, srcDstStep, width,    \
                                    height);                                                    \
     }
 

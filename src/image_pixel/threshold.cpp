@@ -7,6 +7,7 @@
 #include "frame/inplace.h"
 #include "platform/threshold.h"
 
+using pictorel::frame::Walk;
 using pictorel::frame::inPlace1;
 using pictorel::frame::Layout;
 using pictorel::frame::ok;
@@ -23,7 +24,7 @@ using pictorel::frame::ok;
     bool Pictorel::Threshold##rel##_##pair##IR(float* R_ pSrcDst, int srcDstStep, int width,     \
                                                int height, TT threshold)                        \
     {                                                                                           \
-        return inPlace1<Layout::L>(prim, pSrcDst, srcDstStep, width, height, threshold, code);  \
+        return inPlace1<Layout::L, Walk::Bands>(prim, pSrcDst, srcDstStep, width, height, threshold, code);  \
     }
 
 // Replacement by relation; the 8u family has an in-place form.
@@ -39,7 +40,7 @@ using pictorel::frame::ok;
     bool Pictorel::Threshold##rel##_Val_##pair##IR(T* R_ pSrcDst, int srcDstStep, int width,     \
                                                    int height, T threshold, T value)            \
     {                                                                                           \
-        return inPlace1<Layout::C1>(prim, pSrcDst, srcDstStep, width, height, threshold, value, \
+        return inPlace1<Layout::C1, Walk::Bands>(prim, pSrcDst, srcDstStep, width, height, threshold, value, \
                                     code);                                                      \
     }
 
@@ -72,7 +73,7 @@ PICTOREL_RELATIONS(PICTOREL_REPLACE, float, 32f_C1, ippiThreshold_Val_32f_C1R)
 #define PICTOREL_FIXED_IN_PLACE(name, T, L, prim, PARAMS, ARGS)                                 \
     bool Pictorel::name(T* R_ pSrcDst, int srcDstStep, int width, int height, PARAMS)           \
     {                                                                                           \
-        return inPlace1<Layout::L>(prim, pSrcDst, srcDstStep, width, height, ARGS);             \
+        return inPlace1<Layout::L, Walk::Bands>(prim, pSrcDst, srcDstStep, width, height, ARGS);             \
     }
 #define PICTOREL_ARGS(...) __VA_ARGS__
 

@@ -7,6 +7,7 @@
 #include "frame/inplace.h"
 #include "platform/vector_arith.h"
 
+using pictorel::frame::Walk;
 using pictorel::frame::inPlaceVec2;
 using pictorel::frame::inPlaceVecC;
 using pictorel::frame::ok;
@@ -21,7 +22,7 @@ using pictorel::frame::ok;
     }                                                                                          \
     bool SignalProcessingWrapper::name##_I(const T* R_ pSrc, T* R_ pSrcDst, int len)          \
     {                                                                                          \
-        return inPlaceVec2(prim, pSrc, pSrcDst, len);                                         \
+        return inPlaceVec2<Walk::Bands>(prim, pSrc, pSrcDst, len);                                         \
     }
 #define PICTOREL_VV_SFS(name, T, prim)                                                        \
     bool SignalProcessingWrapper::name(const T* R_ pSrc1, const T* R_ pSrc2, T* R_ pDst, int len, \
@@ -31,7 +32,7 @@ using pictorel::frame::ok;
     }                                                                                          \
     bool SignalProcessingWrapper::name##_I(const T* R_ pSrc, T* R_ pSrcDst, int len, int scaleFactor) \
     {                                                                                          \
-        return inPlaceVec2(prim, pSrc, pSrcDst, len, scaleFactor);                            \
+        return inPlaceVec2<Walk::Bands>(prim, pSrc, pSrcDst, len, scaleFactor);                            \
     }
 
 // A constant, and in place: pSrcDst = op(old, val), the in-place form taking
@@ -50,25 +51,25 @@ using pictorel::frame::ok;
     PICTOREL_VC_(name, T, prim)                                                               \
     bool SignalProcessingWrapper::name##_I(T* R_ pSrcDst, T val, int len)                     \
     {                                                                                          \
-        return inPlaceVecC(prim, val, pSrcDst, len);                                          \
+        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len);                                          \
     }
 #define PICTOREL_VC_B(name, T, prim)                                                          \
     PICTOREL_VC_(name, T, prim)                                                               \
     bool SignalProcessingWrapper::name##_I(T val, T* R_ pSrcDst, int len)                     \
     {                                                                                          \
-        return inPlaceVecC(prim, val, pSrcDst, len);                                          \
+        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len);                                          \
     }
 #define PICTOREL_VC_A_SFS(name, T, prim)                                                      \
     PICTOREL_VC_SFS_(name, T, prim)                                                           \
     bool SignalProcessingWrapper::name##_I(T* R_ pSrcDst, T val, int len, int scaleFactor)    \
     {                                                                                          \
-        return inPlaceVecC(prim, val, pSrcDst, len, scaleFactor);                             \
+        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len, scaleFactor);                             \
     }
 #define PICTOREL_VC_B_SFS(name, T, prim)                                                      \
     PICTOREL_VC_SFS_(name, T, prim)                                                           \
     bool SignalProcessingWrapper::name##_I(T val, T* R_ pSrcDst, int len, int scaleFactor)    \
     {                                                                                          \
-        return inPlaceVecC(prim, val, pSrcDst, len, scaleFactor);                             \
+        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len, scaleFactor);                             \
     }
 
 PICTOREL_VV_SFS(Add_8u, unsigned char, ippsAdd_8u_Sfs)

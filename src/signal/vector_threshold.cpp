@@ -6,6 +6,7 @@
 #include "frame/inplace.h"
 #include "platform/threshold.h"
 
+using pictorel::frame::Walk;
 using pictorel::frame::inPlaceVec1;
 using pictorel::frame::ok;
 
@@ -13,7 +14,7 @@ using pictorel::frame::ok;
 
 bool SignalProcessingWrapper::Threshold_LT_64f_I(double* R_ pSrcDst, int len, double level)
 {
-    return inPlaceVec1(ippsThreshold_LT_64f, pSrcDst, len, level);
+    return inPlaceVec1<Walk::Bands>(ippsThreshold_LT_64f, pSrcDst, len, level);
 }
 
 bool SignalProcessingWrapper::Threshold_LTInv_32f(const float* R_ pSrc, float* R_ pDst, int len,
@@ -24,13 +25,13 @@ bool SignalProcessingWrapper::Threshold_LTInv_32f(const float* R_ pSrc, float* R
 
 bool SignalProcessingWrapper::Threshold_LTInv_64f_I(double* R_ pSrcDst, int len, double level)
 {
-    return inPlaceVec1(ippsThreshold_LTInv_64f, pSrcDst, len, level);
+    return inPlaceVec1<Walk::Bands>(ippsThreshold_LTInv_64f, pSrcDst, len, level);
 }
 
 bool SignalProcessingWrapper::Threshold_LTValGTVal_64f_I(double* R_ pSrcDst, int len,
                                                          double levelLT, double valueLT,
                                                          double levelGT, double valueGT)
 {
-    return inPlaceVec1(ippsThreshold_LTValGTVal_64f, pSrcDst, len, levelLT, valueLT, levelGT,
+    return inPlaceVec1<Walk::Bands>(ippsThreshold_LTValGTVal_64f, pSrcDst, len, levelLT, valueLT, levelGT,
                        valueGT);
 }
