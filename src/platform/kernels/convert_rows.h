@@ -12,6 +12,10 @@
 #include "platform/saturate.h"
 #include "platform/types.h"
 
+#if defined(PICTOREL_ISA_baseline)
+#  include <emmintrin.h>
+#endif
+
 namespace {
 
 // Exact: a wider integer, or the nearest float.
@@ -32,11 +36,38 @@ template <class TD>
 void roundRow(const Ipp32f* __restrict s, TD* __restrict d, std::ptrdiff_t n, float factor)
 {
     static_assert(std::is_unsigned_v<TD> && sizeof(TD) <= 2);
-    constexpr std::int32_t kTop = std::bit_cast<std::int32_t>(static_cast<float>(std::numeric_limits<TD>::max()));
+    constexpr float kTopValue = static_cast<float>(std::numeric_limits<TD>::max());
+    constexpr std::int32_t kTop = std::bit_cast<std::int32_t>(kTopValue);
     constexpr std::int32_t kInf = std::bit_cast<std::int32_t>(std::numeric_limits<float>::infinity());
     constexpr float kShift = 8388608.0f;  // 2^23
     constexpr std::int32_t kShiftBits = std::bit_cast<std::int32_t>(kShift);
-    for (std::ptrdiff_t i = 0; i < n; ++i) {
+    std::ptrdiff_t i = 0;
+#if defined(PICTOREL_ISA_baseline)
+    // SSE2 has neither a 32-bit integer minimum nor an unsigned 32-to-16-bit
+    // pack, so the baseline clamps in float lanes (MAXPS with 0 as its second
+    // operand gives 0 for NaN, negative values and -0.0, as the mask above
+    // does) and narrows with the signed pack around a bias of 2^15. The
+    // result is the same bits.
+    {
+        const __m128 f = _mm_set1_ps(factor), zero = _mm_setzero_ps(), top = _mm_set1_ps(kTopValue),
+                     shift = _mm_set1_ps(kShift);
+        const __m128i bits = _mm_set1_epi32(kShiftBits + 32768), bias = _mm_set1_epi16(-32768);
+        auto lanes = [&](const Ipp32f* p) {
+            const __m128 x = _mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_loadu_ps(p), f), zero), top);
+            return _mm_sub_epi32(_mm_castps_si128(_mm_add_ps(x, shift)), bits);  // value - 2^15
+        };
+        for (; i + 8 <= n; i += 8) {
+            const __m128i v = _mm_packs_epi32(lanes(s + i), lanes(s + i + 4));  // value - 2^15, 16-bit
+            if constexpr (sizeof(TD) == 2) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_xor_si128(v, bias));
+            } else {
+                const __m128i b = _mm_packus_epi16(_mm_xor_si128(v, bias), _mm_setzero_si128());
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), b);
+            }
+        }
+    }
+#endif
+    for (; i < n; ++i) {
         const std::int32_t b = std::bit_cast<std::int32_t>(s[i] * factor);
         std::int32_t c = b < kTop ? b : kTop;
         c &= -static_cast<std::int32_t>(b <= kInf);  // NaN gives 0
