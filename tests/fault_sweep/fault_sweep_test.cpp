@@ -110,24 +110,26 @@ SweepRow vectorRow(const std::string& name, F member)
     return SweepRow{name, [=] { return std::make_unique<Trial>(member); }};
 }
 
-// FFTWrapper(n) or Init(n) of a prepared object, then PsdFFT(len): pDst
-// keeps its sentinel or holds exactly the healthy spectrum, and the object
-// is healthy after the next Init.
-SweepRow psdRow(int n, int len, bool construct)
+// FFTWrapper(n) or Init(n) of a prepared object (or of a copy sharing its
+// block), then PsdFFT(len): pDst keeps its sentinel or holds exactly the
+// healthy spectrum, and the object is healthy after the next Init.
+SweepRow psdRow(int n, int len, bool construct, bool throughCopy = false)
 {
     struct Trial : SweepTrial {
         int n, len;
         bool construct;
-        std::unique_ptr<FFTWrapper> fft;
+        std::unique_ptr<FFTWrapper> fft, sharer;
         std::vector<float> src, window;
         GuardedVector<float> dst;
-        Trial(int n_, int len_, bool c) : n(n_), len(len_), construct(c), src(len_), window(len_), dst(len_)
+        Trial(int n_, int len_, bool c, bool throughCopy)
+            : n(n_), len(len_), construct(c), src(len_), window(len_), dst(len_)
         {
             for (int i = 0; i < len; ++i) {
                 src[i] = static_cast<float>((i * 13) % 17) - 8.f;
                 window[i] = 0.5f + static_cast<float>(i % 5) * 0.125f;
             }
             if (!construct) fft = std::make_unique<FFTWrapper>(n);
+            if (throughCopy) sharer = std::make_unique<FFTWrapper>(*fft);
             reset();
         }
         void reset()
@@ -138,21 +140,21 @@ SweepRow psdRow(int n, int len, bool construct)
         bool call() override
         {
             if (construct) fft = std::make_unique<FFTWrapper>(n);
-            else fft->Init(n);
+            else (sharer != nullptr ? *sharer : *fft).Init(n);
             return psd();
         }
         std::vector<unsigned char> observe() const override { return dst.bytes(); }
         void recover() override
         {
             if (fft == nullptr) fft = std::make_unique<FFTWrapper>();  // its construction threw
-            fft->Init(n);
+            (sharer != nullptr ? *sharer : *fft).Init(n);
             reset();
             psd();
         }
     };
-    SweepRow row{std::string(construct ? "FFTWrapper(" : "Init(") + std::to_string(n) + "), PsdFFT(" +
-                     std::to_string(len) + ")",
-                 [=] { return std::make_unique<Trial>(n, len, construct); }};
+    SweepRow row{std::string(construct ? "FFTWrapper(" : throughCopy ? "Init of a copy(" : "Init(") +
+                     std::to_string(n) + "), PsdFFT(" + std::to_string(len) + ")",
+                 [=] { return std::make_unique<Trial>(n, len, construct, throughCopy); }};
     row.resultWhenFailed = true;  // the FFT object's members always return true
     return row;
 }
@@ -178,19 +180,20 @@ std::vector<unsigned char> joined(std::vector<unsigned char> a, const std::vecto
 
 // The 2-D FFT object, the ways in which it prepares itself: constructed
 // with sizes, then an out-of-place Forward; constructed without sizes, then
-// an in-place Forward (which prepares it); Init of an object prepared for
-// another size, then an out-of-place Inverse; an in-place Forward of a
-// prepared object (its temporary only). The transforms report nothing: a
-// transform that cannot run writes nothing, and once memory is back the
-// same object transforms normally.
-enum class Fft2Way { Construct, PrepareInPlace, InitThenInverse, InPlacePrepared };
+// an in-place Forward (which prepares it); a copy of a prepared object
+// (which starts unprepared), then an in-place Forward; Init of an object
+// prepared for another size, then an out-of-place Inverse; an in-place
+// Forward of a prepared object (its temporary only). The transforms report
+// nothing: a transform that cannot run writes nothing, and once memory is
+// back the same object transforms normally.
+enum class Fft2Way { Construct, PrepareInPlace, CopyInPlace, InitThenInverse, InPlacePrepared };
 
 SweepRow fft2Row(const std::string& name, Fft2Way way, int w, int h)
 {
     struct Trial : SweepTrial {
         Fft2Way way;
         int w, h;
-        std::unique_ptr<FFT2Wrapper> fft;
+        std::unique_ptr<FFT2Wrapper> fft, prepared;
         GuardedImage<float> src, dst;
         Trial(Fft2Way way_, int w_, int h_) : way(way_), w(w_), h(h_), src(w_, h_, 1, 8), dst(w_, h_, 1, 16)
         {
@@ -198,6 +201,7 @@ SweepRow fft2Row(const std::string& name, Fft2Way way, int w, int h)
             reset();
             if (way == Fft2Way::InitThenInverse) fft = std::make_unique<FFT2Wrapper>(2 * w, 2 * h, false);
             if (way == Fft2Way::InPlacePrepared) fft = std::make_unique<FFT2Wrapper>(w, h, false);
+            if (way == Fft2Way::CopyInPlace) prepared = std::make_unique<FFT2Wrapper>(w, h, true);
         }
         void reset() { dst.fillRandom(22, -50, 50); }
         void transform()
@@ -214,6 +218,7 @@ SweepRow fft2Row(const std::string& name, Fft2Way way, int w, int h)
         {
             if (way == Fft2Way::Construct) fft = std::make_unique<FFT2Wrapper>(w, h, false);
             if (way == Fft2Way::PrepareInPlace) fft = std::make_unique<FFT2Wrapper>();
+            if (way == Fft2Way::CopyInPlace) fft = std::make_unique<FFT2Wrapper>(*prepared);
             if (way == Fft2Way::InitThenInverse) fft->Init(w, h, false);
             transform();
             return true;
@@ -231,7 +236,7 @@ SweepRow fft2Row(const std::string& name, Fft2Way way, int w, int h)
     // A transform prepares the object again when Init could not: the call
     // may still give the healthy result.
     row.mayComplete = way != Fft2Way::InPlacePrepared;
-    row.runtimeHeap = way == Fft2Way::Construct;
+    row.runtimeHeap = way == Fft2Way::Construct || way == Fft2Way::CopyInPlace;
     return row;
 }
 
@@ -497,6 +502,11 @@ std::vector<SweepRow> rows()
     r.push_back(imageRow<Ipp32s>("And_32s_C1I", 1, [](I32s& i, I32s& s) {
         return Pictorel::And_32s_C1I(s.data(), s.step(), i.data(), i.step(), kW, kH);
     }));
+    // A temporary of 128 KiB and more: the allocator keeps it when it is
+    // released and serves the next call from it.
+    r.push_back(imageRow<Ipp8u>(
+        "AddC_8u_C1I, 512x257", 1,
+        [](I8& i, I8&) { return Pictorel::AddC_8u_C1I(9, i.data(), i.step(), 512, 257, 0); }, 512, 257));
     r.push_back(imageRow<Ipp8u>("MirrorVertical_8u_AC4IR", 4, [](I8& i, I8&) {
         return Pictorel::MirrorVertical_8u_AC4IR(i.data(), i.step(), kW, kH);
     }));
@@ -592,6 +602,7 @@ std::vector<SweepRow> rows()
         "Malloc_32fc", [] { return static_cast<void*>(SPW::Malloc_32fc(97)); }, [](void* p) { SPW::Free(p); }));
     // The 2-D FFT object.
     r.push_back(fft2Row("FFT2Wrapper(20, 9), Forward", Fft2Way::Construct, 20, 9));
+    r.push_back(fft2Row("FFT2Wrapper(const FFT2Wrapper&), Forward in place", Fft2Way::CopyInPlace, 16, 8));
     r.push_back(fft2Row("FFT2Wrapper(), Forward in place", Fft2Way::PrepareInPlace, 16, 8));
     r.push_back(fft2Row("Init(16, 8) after 32x16, Inverse", Fft2Way::InitThenInverse, 16, 8));
     r.push_back(fft2Row("Forward in place, prepared", Fft2Way::InPlacePrepared, 16, 8));
@@ -611,6 +622,7 @@ std::vector<SweepRow> rows()
                 // Its own block comes from the runtime's heap.
                 r.back().runtimeHeap = construct && n == 64 && len == 64;
             }
+    r.push_back(psdRow(100, 100, false, true));
     return r;
 }
 

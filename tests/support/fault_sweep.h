@@ -14,7 +14,9 @@
 //    garbage while sweeping, so bytes nobody wrote cannot pass for a result;
 //  - with allocation restored the same object or member then works
 //    normally (recover, then the healthy result);
-// and, under AddressSanitizer, that nothing leaks.
+// and, under AddressSanitizer, that nothing leaks. It then does the same
+// with the k-th allocation and every one after it failing, so that a
+// fallback or a second attempt that allocates again meets exhaustion too.
 #pragma once
 
 #include <functional>
@@ -76,11 +78,14 @@ inline long long sweepRow(const SweepRow& row)
         count = hook::allocationCalls() - before;
         healthy = t->observe();
     }
-    for (long long k = 1; k <= count; ++k) {
-        SCOPED_TRACE(testing::Message() << "allocation " << k << " of " << count);
+    for (long long k = 1; k <= 2 * count; ++k) {
+        const bool andAfter = k > count;
+        const long long first = andAfter ? k - count : k;
+        SCOPED_TRACE(testing::Message() << "allocation " << first << (andAfter ? " and every one after" : "")
+                                        << " of " << count);
         const std::unique_ptr<SweepTrial> t = row.make();
         const std::vector<unsigned char> untouched = t->observe();
-        hook::failAllocation(k);
+        hook::failAllocation(first, andAfter);
         const bool result = t->call();
         hook::failAllocation(0);
         const std::vector<unsigned char> seen = t->observe();
