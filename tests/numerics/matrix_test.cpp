@@ -6,6 +6,8 @@
 #include <pictorel/MatrixWrapper.h>
 #include <pictorel/Pictorel.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing.h"
 #include "support/isa.h"
 
 namespace {
@@ -89,7 +92,11 @@ TEST(Matrices, ProductsOfEveryShapeAndLayout)
     struct Shape {
         int rows, inner, cols;
     };
-    const Shape shapes[] = {{1, 1, 1}, {2, 3, 4}, {4, 4, 4}, {7, 5, 3}, {16, 9, 11}};
+    // Small shapes, then shapes past every block of the product (more than
+    // 128 terms, 24 rows or 64 columns at once), partial tiles, and the
+    // narrow products computed as their transpose.
+    const Shape shapes[] = {{1, 1, 1},  {2, 3, 4},   {4, 4, 4},    {7, 5, 3},  {16, 9, 11},
+                            {30, 130, 70}, {67, 3, 1}, {1, 200, 9}, {5, 257, 2}, {9, 1, 66}};
     for (const Shape& s : shapes) {
         SCOPED_TRACE(std::to_string(s.rows) + "x" + std::to_string(s.inner) + "x" + std::to_string(s.cols));
         for (int layout = 0; layout < 3; ++layout) {
@@ -148,13 +155,32 @@ TEST(Matrices, ProductsOfEveryShapeAndLayout)
 
 TEST(Matrices, ProductIntoItsOwnSource)
 {
-    Strided<float> a = Strided<float>::rowMajor(4, 4), b = Strided<float>::rowMajor(4, 4);
-    a.fillRandom(7);
+    for (const int n : {4, 70}) {
+        SCOPED_TRACE(n);
+        Strided<float> a = Strided<float>::rowMajor(n, n), b = Strided<float>::rowMajor(n, n);
+        a.fillRandom(7);
+        b.fillRandom(8);
+        forEachIsa([&](auto) {
+            Strided<float> separate = Strided<float>::rowMajor(n, n), into = a;
+            ASSERT_TRUE(Pictorel::Mul_mm_32f(a.data(), a.s1, a.s2, n, n, b.data(), b.s1, b.s2, n, n, separate.data(),
+                                             separate.s1, separate.s2));
+            ASSERT_TRUE(Pictorel::Mul_mm_32f(into.data(), into.s1, into.s2, n, n, b.data(), b.s1, b.s2, n, n,
+                                             into.data(), into.s1, into.s2));
+            EXPECT_EQ(into.bytes, separate.bytes);
+        });
+    }
+    if (sizeof(void*) == 8) {
+        // A 33000 x 33000 result over its own first operand needs a
+        // temporary of 4.4e9 bytes, more than the allocator's int: refused,
+        // nothing written (the byte count must not wrap to a small block).
+        constexpr int n = 33000;
+        std::vector<float> column(n, 1.0f), row(n, 2.0f);
+        EXPECT_FALSE(Pictorel::Mul_mm_32f(column.data(), 4, 4, 1, n, row.data(), 4 * n, 4, n, 1, column.data(), 4 * n, 4));
+        EXPECT_EQ(std::count(column.begin(), column.end(), 1.0f), n);
+    }
+    Strided<float> separate = Strided<float>::rowMajor(4, 4), b = Strided<float>::rowMajor(4, 4);
+    separate.fillRandom(7);
     b.fillRandom(8);
-    Strided<float> separate = Strided<float>::rowMajor(4, 4);
-    ASSERT_TRUE(Pictorel::Mul_mm_32f(a.data(), a.s1, a.s2, 4, 4, b.data(), b.s1, b.s2, 4, 4, separate.data(), 16, 4));
-    ASSERT_TRUE(Pictorel::Mul_mm_32f(a.data(), a.s1, a.s2, 4, 4, b.data(), b.s1, b.s2, 4, 4, a.data(), 16, 4));
-    EXPECT_EQ(a.bytes, separate.bytes);
     pictorel::test::AllocationFailure fail;
     const auto before = b.bytes;
     EXPECT_FALSE(Pictorel::Mul_mm_32f(separate.data(), 16, 4, 4, 4, b.data(), 16, 4, 4, 4, b.data(), 16, 4));
@@ -294,6 +320,46 @@ TEST(Matrices, SingularMatricesAndRefusedSizes)
     EXPECT_FALSE(MW::Invert_m_32f(work, 16, 4, other, 16, 4, 23170));
     EXPECT_FALSE(MW::Invert_m_64f(d, 16, 8, out, 16, 8, 16384));
     for (double v : out) EXPECT_EQ(v, 0.0);
+}
+
+TEST(Matrices, OversizedInversionsAskNoMemory)
+{
+    // The work vector holds n * (n + 1) elements; from 23170 (float) and
+    // 16384 (double) its byte count passes INT_MAX, and from 46341 the count
+    // itself would pass a 32-bit int. No memory is asked for, nothing is
+    // written. 0 and -1 make an empty vector (none asked either); -2 makes
+    // a vector of 2 elements, and the platform refuses the size.
+    using pictorel::platform::testing::allocationCalls;
+    struct Case {
+        bool isDouble;
+        int n;
+        long long allocations;
+    };
+    const Case cases[] = {{false, 23170, 0}, {false, 46341, 0}, {true, 16384, 0}, {true, 23170, 0},
+                          {true, 46341, 0},  {false, INT_MAX, 0}, {true, 0, 0},    {true, -1, 0},
+                          {false, -1, 0},   {true, -2, 1},      {false, -3, 1},   {true, INT_MIN, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.n) + (k.isDouble ? " 64f" : " 32f"));
+        float fs[4] = {1, 0, 0, 1}, fd[4] = {7, 7, 7, 7};
+        double ds[4] = {1, 0, 0, 1}, dd[4] = {7, 7, 7, 7};
+        const long long before = allocationCalls();
+        const bool result = k.isDouble ? MW::Invert_m_64f(ds, 16, 8, dd, 16, 8, k.n) : MW::Invert_m_32f(fs, 8, 4, fd, 8, 4, k.n);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(allocationCalls() - before, k.allocations);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(fd[i] == 7 && dd[i] == 7);
+    }
+    // The largest sizes whose work vectors fit are asked for (the matrices
+    // are not there: the allocator is made to fail those requests).
+    float f = 1, g = 0;
+    double d = 1, e = 0;
+    const long long before = allocationCalls();
+    pictorel::platform::testing::failAllocation(1, true);
+    const bool single = MW::Invert_m_32f(&f, 4, 4, &g, 4, 4, 23169);
+    const bool twice = MW::Invert_m_64f(&d, 8, 8, &e, 8, 8, 16383);
+    pictorel::platform::testing::failAllocation(0);
+    EXPECT_FALSE(single || twice);
+    EXPECT_EQ(allocationCalls() - before, 2);
+    EXPECT_TRUE(g == 0 && e == 0);
 }
 
 TEST(Matrices, DecompositionAndBackSubstitution)

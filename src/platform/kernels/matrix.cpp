@@ -5,6 +5,7 @@
 #include "platform/kernels/kernel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/matrix.h"
 #include "platform/memory.h"
@@ -50,6 +51,15 @@ bool overlaps(const View<A>& a, std::ptrdiff_t ar, std::ptrdiff_t ac, const View
     return a.first() < b.last(br, bc) && b.first() < a.last(ar, ac);
 }
 
+// Scratch of `count` elements from the allocator, or null when it is not
+// obtained or its byte count does not fit the allocator's int.
+template <class U>
+U* scratch(std::int64_t count)
+{
+    if (count > std::numeric_limits<int>::max() / static_cast<std::int64_t>(sizeof(U))) return nullptr;
+    return static_cast<U*>(ippMalloc(static_cast<int>(count * static_cast<std::int64_t>(sizeof(U)))));
+}
+
 // Bits of an element, so that copies keep every pattern (signalling NaNs too).
 template <class T>
 using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
@@ -67,7 +77,7 @@ IppStatus copyBits(View<const T> src, View<T> dst, std::ptrdiff_t rows, std::ptr
             for (std::ptrdiff_t j = 0; j < cols; ++j) d.at(i, j) = s.at(i, j);
         return ippStsNoErr;
     }
-    U* tmp = static_cast<U*>(ippMalloc(static_cast<int>(rows * cols * static_cast<std::ptrdiff_t>(sizeof(U)))));
+    U* tmp = scratch<U>(static_cast<std::int64_t>(rows) * cols);
     if (tmp == nullptr) return ippStsMemAllocErr;
     for (std::ptrdiff_t i = 0; i < rows; ++i)
         for (std::ptrdiff_t j = 0; j < cols; ++j) tmp[i * cols + j] = s.at(i, j);
@@ -77,33 +87,163 @@ IppStatus copyBits(View<const T> src, View<T> dst, std::ptrdiff_t rows, std::ptr
     return ippStsNoErr;
 }
 
-// c = a . b with a rows x inner, b inner x cols; each element sums over k in
-// increasing order in double and is rounded once to T.
+// The register tile of the product: kTileRows rows of kTileCols
+// accumulators, held in vector registers (kLanes doubles each) across the
+// k loop. The shape is the instruction set's (what its registers hold); the
+// bits are not: every element is the same sum over k in increasing order,
+// one multiply and one add at a time, whatever the tile.
+#if defined(PICTOREL_ISA_avx512)
+constexpr int kLanes = 8;
+#elif defined(PICTOREL_ISA_avx2)
+constexpr int kLanes = 4;
+#else
+constexpr int kLanes = 2;
+#endif
+constexpr int kTileCols = 2 * kLanes;
+constexpr int kTileRows = sizeof(void*) == 8 ? (kLanes == 8 ? 6 : 4) : 2;
+// Blocking: a block of kBand rows of A and kDepth of its columns is packed
+// as doubles, tile by tile, and serves kWide columns of the result, strip
+// by strip, each strip's kDepth x kTileCols panel of B packed as doubles in
+// turn; the kBand x kWide partial sums wait between blocks of k. All of it
+// lives on the stack (at most about 52 KB), so the product obtains no
+// memory.
+constexpr std::ptrdiff_t kDepth = 128;
+constexpr std::ptrdiff_t kBand = 4 * kTileRows;
+constexpr std::ptrdiff_t kWide = 64;
+static_assert(kWide % kTileCols == 0);
+
+// kLanes doubles side by side (the compiler's generic vectors: element-wise
+// IEEE operations, never fused).
+typedef double Lanes __attribute__((vector_size(kLanes * sizeof(double))));
+constexpr int kTileVectors = kTileCols / kLanes;
+
+// acc[r][j] += sum over k < depth of ap[k][r] * bp[k][j], k increasing, for
+// the R x kTileCols tile whose running sums are in acc (rows kWide apart),
+// or acc = that sum from 0 when `first`. ap holds R doubles per k, bp
+// kTileCols doubles per k.
+template <int R>
+void tile(const double* __restrict ap, const double* __restrict bp, std::ptrdiff_t depth, double* __restrict acc,
+          bool first)
+{
+    Lanes c[R][kTileVectors];
+    for (int r = 0; r < R; ++r)
+        for (int v = 0; v < kTileVectors; ++v) {
+            if (first)
+                c[r][v] = Lanes{};
+            else
+                std::memcpy(&c[r][v], acc + r * kWide + v * kLanes, sizeof(Lanes));
+        }
+    for (std::ptrdiff_t k = 0; k < depth; ++k) {
+        Lanes b[kTileVectors];
+        std::memcpy(b, bp + k * kTileCols, sizeof b);
+        for (int r = 0; r < R; ++r) {
+            const double x = ap[k * R + r];
+            for (int v = 0; v < kTileVectors; ++v) c[r][v] += x * b[v];
+        }
+    }
+    for (int r = 0; r < R; ++r)
+        for (int v = 0; v < kTileVectors; ++v) std::memcpy(acc + r * kWide + v * kLanes, &c[r][v], sizeof(Lanes));
+}
+
+template <int... R>
+void tileOf(int rows, const double* ap, const double* bp, std::ptrdiff_t depth, double* acc, bool first,
+            std::integer_sequence<int, R...>)
+{
+    // rows is in [1, kTileRows]: the tile of exactly that many rows.
+    ((rows == R + 1 ? tile<R + 1>(ap, bp, depth, acc, first) : void()), ...);
+}
+
+// dst[0..n) = the n elements of a matrix row from `src`, `step` bytes apart,
+// as doubles.
+template <class T>
+void widen(const T* src, std::ptrdiff_t step, std::ptrdiff_t n, double* __restrict dst)
+{
+    if (step == static_cast<std::ptrdiff_t>(sizeof(T))) {
+        const T* __restrict s = src;
+        for (std::ptrdiff_t j = 0; j < n; ++j) dst[j] = static_cast<double>(s[j]);
+        return;
+    }
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(src);
+    for (std::ptrdiff_t j = 0; j < n; ++j) dst[j] = static_cast<double>(*reinterpret_cast<const T*>(s + j * step));
+}
+
+// c = a . b with a rows x inner, b inner x cols; each element sums the
+// exact (32f) or rounded (64f) double products over k in increasing order,
+// from 0, in double, and is rounded once to T.
+//
+// The sum of an element does not depend on how the work is cut, so the
+// product runs on register tiles over the blocks above. A product narrower
+// than a tile (a matrix times a vector) is computed as its transpose,
+// b' . a', which has the same products (x * y == y * x) in the same order.
+template <class T>
+void productInto(View<const T> a, View<const T> b, View<T> c, std::ptrdiff_t rows, std::ptrdiff_t inner,
+                 std::ptrdiff_t cols)
+{
+    if (cols < kTileCols && rows > cols) {
+        const View<const T> at{a.p, a.cs, a.rs}, bt{b.p, b.cs, b.rs};
+        const View<T> ct{c.p, c.cs, c.rs};
+        a = bt, b = at, c = ct;
+        const std::ptrdiff_t t = rows;
+        rows = cols, cols = t;
+    }
+    alignas(64) double ap[kBand * kDepth];
+    alignas(64) double bp[kDepth * kTileCols];
+    alignas(64) double acc[kBand * kWide];
+    for (std::ptrdiff_t w0 = 0; w0 < cols; w0 += kWide) {
+        const std::ptrdiff_t nw = cols - w0 < kWide ? cols - w0 : kWide;
+        for (std::ptrdiff_t i0 = 0; i0 < rows; i0 += kBand) {
+            const std::ptrdiff_t ni = rows - i0 < kBand ? rows - i0 : kBand;
+            for (std::ptrdiff_t k0 = 0; k0 < inner; k0 += kDepth) {
+                const std::ptrdiff_t depth = inner - k0 < kDepth ? inner - k0 : kDepth;
+                // A's block, tile by tile: tile r0 holds nr doubles per k.
+                for (std::ptrdiff_t r0 = 0; r0 < ni; r0 += kTileRows) {
+                    const std::ptrdiff_t nr = ni - r0 < kTileRows ? ni - r0 : kTileRows;
+                    double* __restrict t = ap + r0 * depth;
+                    for (std::ptrdiff_t k = 0; k < depth; ++k)
+                        for (std::ptrdiff_t r = 0; r < nr; ++r)
+                            t[k * nr + r] = static_cast<double>(a.at(i0 + r0 + r, k0 + k));
+                }
+                for (std::ptrdiff_t j0 = 0; j0 < nw; j0 += kTileCols) {
+                    // B's panel; the columns past the matrix repeat its first
+                    // column (their sums are never stored).
+                    const std::ptrdiff_t nc = nw - j0 < kTileCols ? nw - j0 : kTileCols;
+                    for (std::ptrdiff_t k = 0; k < depth; ++k) {
+                        double* row = bp + k * kTileCols;
+                        widen(&b.at(k0 + k, w0 + j0), b.cs, nc, row);
+                        for (std::ptrdiff_t j = nc; j < kTileCols; ++j) row[j] = row[0];
+                    }
+                    for (std::ptrdiff_t r0 = 0; r0 < ni; r0 += kTileRows) {
+                        const int nr = static_cast<int>(ni - r0 < kTileRows ? ni - r0 : kTileRows);
+                        tileOf(nr, ap + r0 * depth, bp, depth, acc + r0 * kWide + j0, k0 == 0,
+                               std::make_integer_sequence<int, kTileRows>{});
+                    }
+                }
+            }
+            for (std::ptrdiff_t i = 0; i < ni; ++i)
+                for (std::ptrdiff_t j = 0; j < nw; ++j) c.at(i0 + i, w0 + j) = static_cast<T>(acc[i * kWide + j]);
+        }
+    }
+}
+
+// The product, through a temporary when the destination overlaps a source
+// (ippStsMemAllocErr when none is obtained, nothing written).
 template <class T>
 IppStatus product(View<const T> a, View<const T> b, View<T> c, std::ptrdiff_t rows, std::ptrdiff_t inner,
                   std::ptrdiff_t cols)
 {
     const bool alias = overlaps(c, rows, cols, a, rows, inner) || overlaps(c, rows, cols, b, inner, cols);
-    T* tmp = nullptr;
-    View<T> out = c;
-    if (alias) {
-        tmp = static_cast<T*>(ippMalloc(static_cast<int>(rows * cols * static_cast<std::ptrdiff_t>(sizeof(T)))));
-        if (tmp == nullptr) return ippStsMemAllocErr;
-        out = View<T>{tmp, static_cast<std::ptrdiff_t>(cols * sizeof(T)), static_cast<std::ptrdiff_t>(sizeof(T))};
+    if (!alias) {
+        productInto(a, b, c, rows, inner, cols);
+        return ippStsNoErr;
     }
+    T* tmp = scratch<T>(static_cast<std::int64_t>(rows) * cols);
+    if (tmp == nullptr) return ippStsMemAllocErr;
+    const View<T> out{tmp, static_cast<std::ptrdiff_t>(cols * sizeof(T)), static_cast<std::ptrdiff_t>(sizeof(T))};
+    productInto(a, b, out, rows, inner, cols);
+    const View<const T> t{tmp, out.rs, out.cs};
     for (std::ptrdiff_t i = 0; i < rows; ++i)
-        for (std::ptrdiff_t j = 0; j < cols; ++j) {
-            double acc = 0;
-            for (std::ptrdiff_t k = 0; k < inner; ++k)
-                acc += static_cast<double>(a.at(i, k)) * static_cast<double>(b.at(k, j));
-            out.at(i, j) = static_cast<T>(acc);
-        }
-    if (alias) {
-        const View<const T> t{tmp, out.rs, out.cs};
-        for (std::ptrdiff_t i = 0; i < rows; ++i)
-            for (std::ptrdiff_t j = 0; j < cols; ++j) c.at(i, j) = t.at(i, j);
-        ippFree(tmp);
-    }
+        for (std::ptrdiff_t j = 0; j < cols; ++j) c.at(i, j) = t.at(i, j);
+    ippFree(tmp);
     return ippStsNoErr;
 }
 
@@ -219,7 +359,7 @@ IppStatus invert(const T* pSrc, int s1, int s2, T* pBuffer, T* pDst, int d1, int
     eachElement(nn, nn, 1, [&](std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t) { lu.at(i, j) = src.at(i, j); });
     const IppStatus st = factor(lu, nn, limit, [&](std::ptrdiff_t k, std::ptrdiff_t p) { pivots[k] = static_cast<T>(p); });
     if (st != ippStsNoErr) return st;
-    double* x = static_cast<double*>(ippMalloc(static_cast<int>(nn * static_cast<std::ptrdiff_t>(sizeof(double)))));
+    double* x = scratch<double>(nn);
     if (x == nullptr) return ippStsMemAllocErr;
     const View<T> dst = view(pDst, d1, d2);
     const View<const T> factors{pBuffer, lu.rs, lu.cs};
@@ -430,7 +570,7 @@ IppStatus ippmLUBackSubst_mv_32f(const Ipp32f* pSrc1, int src1Stride1, int src1S
         const float u = lu.at(k, k);
         if (u == 0 || !(std::fabs(u) <= 3.4028234663852886e38f)) return ippStsSingularErr;
     }
-    double* x = static_cast<double*>(ippMalloc(static_cast<int>(n * static_cast<std::ptrdiff_t>(sizeof(double)))));
+    double* x = scratch<double>(n);
     if (x == nullptr) return ippStsMemAllocErr;
     const View<const Ipp32f> b = view(pSrc2, src2Stride2, 4);
     for (std::ptrdiff_t i = 0; i < n; ++i) x[i] = b.at(i, 0);
