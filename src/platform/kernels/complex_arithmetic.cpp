@@ -53,20 +53,21 @@ struct ComplexDiv {
     }
 };
 
-// x op y for two vectors; Sub and Div take the subtrahend and divisor first.
-template <bool SecondFirst, bool CountZeros, class F>
+// x op y for two vectors; Sub and Div take the subtrahend and divisor first
+// (Order::Reversed: x is the second source).
+template <Order O, bool CountZeros, class F>
 IppStatus complex2(const Ipp32fc* pSrc1, const Ipp32fc* pSrc2, Ipp32fc* pDst, int len, F f)
 {
     if (pSrc1 == nullptr || pSrc2 == nullptr || pDst == nullptr) return ippStsNullPtrErr;
     if (len < 1) return ippStsSizeErr;
-    const Ipp32fc* __restrict y = SecondFirst ? pSrc1 : pSrc2;
-    rowLoop<false>(SecondFirst ? pSrc2 : pSrc1, y, pDst, len, f);
+    constexpr bool kReversed = O == Order::Reversed;
+    const Ipp32fc* __restrict y = kReversed ? pSrc1 : pSrc2;
+    rowLoop<false>(kReversed ? pSrc2 : pSrc1, y, pDst, len, f);
     // The zero test in a loop of its own: fused into the quotient loop it
     // keeps that loop from vectorising.
-    int zeros = 0;
     if constexpr (CountZeros)
-        for (int i = 0; i < len; ++i) zeros |= isZero(y[i]);
-    return zeros ? ippStsDivByZero : ippStsNoErr;
+        if (anyZero(y, len)) return ippStsDivByZero;
+    return ippStsNoErr;
 }
 
 template <bool Divide, class F>
@@ -81,20 +82,20 @@ IppStatus complexC(const Ipp32fc* pSrc, Ipp32fc val, Ipp32fc* pDst, int len, F f
 
 }  // namespace
 
-#define PICTOREL_DEFINE_COMPLEX_OP(op, secondFirst, divide)                                    \
+#define PICTOREL_DEFINE_COMPLEX_OP(op, order, divide)                                    \
     IppStatus ipps##op##_32fc(const Ipp32fc* pSrc1, const Ipp32fc* pSrc2, Ipp32fc* pDst, int len) \
     {                                                                                          \
-        return complex2<secondFirst, divide>(pSrc1, pSrc2, pDst, len, Complex##op{});                \
+        return complex2<Order::order, divide>(pSrc1, pSrc2, pDst, len, Complex##op{});           \
     }                                                                                          \
     IppStatus ipps##op##C_32fc(const Ipp32fc* pSrc, Ipp32fc val, Ipp32fc* pDst, int len)       \
     {                                                                                          \
         return complexC<divide>(pSrc, val, pDst, len, Complex##op{});                                \
     }
 
-PICTOREL_DEFINE_COMPLEX_OP(Add, false, false)
-PICTOREL_DEFINE_COMPLEX_OP(Sub, true, false)
-PICTOREL_DEFINE_COMPLEX_OP(Mul, false, false)
-PICTOREL_DEFINE_COMPLEX_OP(Div, true, true)
+PICTOREL_DEFINE_COMPLEX_OP(Add, Direct, false)
+PICTOREL_DEFINE_COMPLEX_OP(Sub, Reversed, false)
+PICTOREL_DEFINE_COMPLEX_OP(Mul, Direct, false)
+PICTOREL_DEFINE_COMPLEX_OP(Div, Reversed, true)
 
 #undef PICTOREL_DEFINE_COMPLEX_OP
 
