@@ -3,7 +3,8 @@
 // One row loop serves every threshold: d[i] = rule(s[i], p[i]...), where the
 // parameters p are broadcast constants (one channel, vectors) or per-channel
 // constants repeated along a block of pixels (C3), so every form runs as one
-// flat loop. Images run it row by row (or once over dense rows), vectors once.
+// flat loop. Images run it through the shared row driver (row by row, or once
+// over dense rows), vectors once.
 // The rules are selects on strict comparisons, so a NaN element or threshold
 // never fires a rule and the element's bits are copied.
 #include "platform/kernels/kernel.h"
@@ -13,6 +14,7 @@
 
 #include "platform/kernels/arithmetic_rows.h"
 #include "platform/kernels/channel_pattern.h"
+#include "platform/kernels/elementwise.h"
 #include "platform/threshold.h"
 
 namespace PICTOREL_ISA_NAMESPACE {
@@ -71,26 +73,23 @@ template <int C, class T, class Rule, class... A>
 void thresholdRows(const T* pSrc, int srcStep, T* pDst, int dstStep, IppiSize roi, Rule rule,
                    const A*... channelValues)
 {
-    constexpr int pixelBytes = static_cast<int>(sizeof(T)) * C;
-    const PixelRuns runs = pixelRuns(roi, ImageRows{srcStep, pixelBytes}, ImageRows{dstStep, pixelBytes});
-    const std::ptrdiff_t n = runs.pixels * C;
     if constexpr (C == 1) {
-        for (int r = 0; r < runs.count; ++r)
-            thresholdRun(rowAt(pSrc, srcStep, r), rowAt(pDst, dstStep, r), n, rule,
-                         Broadcast<T>{channelValues[0]}...);
+        applyRows<1>(pSrc, srcStep, pDst, dstStep, roi, [&](const T* s, T* d, std::ptrdiff_t n) {
+            thresholdRun(s, d, n, rule, Broadcast<T>{channelValues[0]}...);
+            return ippStsNoErr;
+        });
     } else {
         // One pattern per parameter; the blocks of the first pattern step
         // through the row, the others are read at the same offsets.
         const std::tuple<ChannelPattern<A, C>...> patterns{ChannelPattern<A, C>(channelValues)...};
-        for (int r = 0; r < runs.count; ++r) {
-            const T* s = rowAt(pSrc, srcStep, r);
-            T* d = rowAt(pDst, dstStep, r);
+        applyRows<C>(pSrc, srcStep, pDst, dstStep, roi, [&](const T* s, T* d, std::ptrdiff_t n) {
             std::get<0>(patterns).forEachBlock(n, [&](std::ptrdiff_t o, std::ptrdiff_t count, const T*) {
                 std::apply([&](const auto&... pattern) {
                     thresholdRun(s + o, d + o, count, rule, static_cast<const T*>(pattern.data)...);
                 }, patterns);
             });
-        }
+            return ippStsNoErr;
+        });
     }
 }
 
