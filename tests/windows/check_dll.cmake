@@ -1,12 +1,14 @@
 # Checks the export and import tables of Pictorel.dll:
 # - every export is one of the library's public classes or functions (as
-#   the public headers declare them), and no name of the platform layer or
-#   of the library's internals is among them;
+#   the public headers declare them), and no name of the platform layer, of
+#   the library's internals or of the static LAPACK inside it (its error
+#   handler xerbla_ included) is among them;
 # - every public class and function is exported;
-# - the DLL imports from the system's own DLLs only (the C++ runtime is
-#   linked into it).
+# - the DLL imports from the system's own DLLs only (the C++ and Fortran
+#   runtimes are linked into it).
 # Arguments: -DDLL=... -DOBJDUMP=... -DCXXFILT=... -DHEADERS=include/pictorel
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../public_names.cmake)
 execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} failed on ${DLL}")
@@ -32,56 +34,14 @@ execute_process(COMMAND ${CXXFILT} --no-strip-underscore INPUT_FILE ${CMAKE_CURR
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${CXXFILT} failed")
 endif()
-string(REGEX REPLACE "\n$" "" demangled "${demangled}")
-# Brackets and semicolons would split CMake list items wrongly.
-string(REPLACE "[" "(" demangled "${demangled}")
-string(REPLACE "]" ")" demangled "${demangled}")
-string(REPLACE ";" "," demangled "${demangled}")
-string(REPLACE "\n" ";" exports "${demangled}")
-
-# The public names, from the headers: classes "class PICTOREL_API X" and
-# functions or variables declared with PICTOREL_API outside a class.
-file(GLOB headers ${HEADERS}/*.h)
-set(classes "")
-set(functions "")
-foreach(h IN LISTS headers)
-  file(READ ${h} text)
-  string(REGEX MATCHALL "class PICTOREL_API [A-Za-z_][A-Za-z0-9_]*" found "${text}")
-  foreach(f IN LISTS found)
-    string(REGEX REPLACE "class PICTOREL_API " "" f "${f}")
-    list(APPEND classes ${f})
-  endforeach()
-  string(REGEX MATCHALL "\n(extern )?PICTOREL_API [^;{(]*" found "${text}")
-  foreach(f IN LISTS found)
-    string(REGEX MATCH "([A-Za-z_][A-Za-z0-9_]*) *$" f "${f}")
-    list(APPEND functions ${CMAKE_MATCH_1})
-  endforeach()
-endforeach()
-if(NOT classes OR NOT functions)
-  message(FATAL_ERROR "no public classes or functions found in ${HEADERS}")
-endif()
+pictorel_lines_to_list("${demangled}" exports)
+pictorel_public_names(${HEADERS} classes functions)
 
 set(bad "")
 set(seen "")
 foreach(e IN LISTS exports)
-  set(name "${e}")
-  string(REGEX REPLACE "^(vtable|typeinfo|typeinfo name|VTT) for " "" name "${name}")
-  set(public "")
-  foreach(c IN LISTS classes)
-    if(name MATCHES "^([A-Za-z0-9_]+::)*${c}(::|$)")
-      set(public ${c})
-      break()
-    endif()
-  endforeach()
-  if(NOT public)
-    foreach(f IN LISTS functions)
-      if(name MATCHES "^${f}(\\(|$)")
-        set(public ${f})
-        break()
-      endif()
-    endforeach()
-  endif()
-  if(NOT public OR e MATCHES "(ipp[a-zA-Z]*_|ippInit|ippMalloc|ippFree|IppiSize|Ipp32fc|pictorel_isa_|pictorel::platform|pictorel::frame|DllMain)")
+  pictorel_public_owner("${e}" "${classes}" "${functions}" public)
+  if(NOT public OR e MATCHES "(ipp[a-zA-Z]*_|ippInit|ippMalloc|ippFree|IppiSize|Ipp32fc|pictorel_isa_|pictorel::platform|pictorel::frame|DllMain|xerbla_)")
     list(APPEND bad "${e}")
   else()
     list(APPEND seen ${public})
