@@ -289,6 +289,30 @@ TEST(Matrices, InversionOfWellConditionedMatrices)
     EXPECT_EQ(quarter, 0.25);
 }
 
+TEST(Matrices, InverseColumnsAreTheSolvesOfTheIdentity)
+{
+    // The inversion and the decomposition share one factorisation and one
+    // solve: column j of the inverse is, bit for bit, the back-substitution
+    // of the j-th unit vector (also past the columns solved at once).
+    for (const int n : {5, 70}) {
+        SCOPED_TRACE(n);
+        Strided<float> a = Strided<float>::rowMajor(n, n, 1), lu = Strided<float>::rowMajor(n, n);
+        a.fillRandom(40 + n);
+        for (int i = 0; i < n; ++i) a.set(i, i, a.get(i, i) + static_cast<float>(n));
+        std::vector<int> piv(n);
+        std::vector<float> inv(static_cast<std::size_t>(n) * n), e(n), x(n);
+        forEachIsa([&](auto) {
+            ASSERT_TRUE(MW::Invert_m_32f(a.data(), a.s1, a.s2, inv.data(), 4 * n, 4, n));
+            ASSERT_TRUE(MW::LUDecomp_m_32f(a.data(), a.s1, a.s2, piv.data(), lu.data(), lu.s1, lu.s2, n));
+            for (int j = 0; j < n; ++j) {
+                for (int i = 0; i < n; ++i) e[i] = i == j ? 1.0f : 0.0f;
+                ASSERT_TRUE(MW::LUBackSubst_mv_32f(lu.data(), lu.s1, lu.s2, piv.data(), e.data(), 4, x.data(), 4, n));
+                for (int i = 0; i < n; ++i) ASSERT_TRUE(sameBits(inv[i * n + j], x[i])) << i << " " << j;
+            }
+        });
+    }
+}
+
 TEST(Matrices, SingularMatricesAndRefusedSizes)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();

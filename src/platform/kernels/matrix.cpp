@@ -167,6 +167,31 @@ void widen(const T* src, std::ptrdiff_t step, std::ptrdiff_t n, double* __restri
     for (std::ptrdiff_t j = 0; j < n; ++j) dst[j] = static_cast<double>(*reinterpret_cast<const T*>(s + j * step));
 }
 
+// Products of tiny matrices (up to kTinyCols columns and kTinyInner terms)
+// skip the packing: each row of C keeps its C running sums in registers.
+constexpr std::ptrdiff_t kTinyCols = 4;
+constexpr std::ptrdiff_t kTinyInner = 8;
+
+template <int C, class T>
+__attribute__((noinline)) void productTiny(View<const T> a, View<const T> b, View<T> c, std::ptrdiff_t rows, std::ptrdiff_t inner)
+{
+    for (std::ptrdiff_t i = 0; i < rows; ++i) {
+        double acc[C] = {};
+        for (std::ptrdiff_t k = 0; k < inner; ++k) {
+            const double x = static_cast<double>(a.at(i, k));
+            for (int j = 0; j < C; ++j) acc[j] += x * static_cast<double>(b.at(k, j));
+        }
+        for (int j = 0; j < C; ++j) c.at(i, j) = static_cast<T>(acc[j]);
+    }
+}
+
+template <class T, int... C>
+void productTinyOf(View<const T> a, View<const T> b, View<T> c, std::ptrdiff_t rows, std::ptrdiff_t inner,
+                   std::ptrdiff_t cols, std::integer_sequence<int, C...>)
+{
+    ((cols == C + 1 ? productTiny<C + 1>(a, b, c, rows, inner) : void()), ...);
+}
+
 // c = a . b with a rows x inner, b inner x cols; each element sums the
 // exact (32f) or rounded (64f) double products over k in increasing order,
 // from 0, in double, and is rounded once to T.
@@ -176,16 +201,9 @@ void widen(const T* src, std::ptrdiff_t step, std::ptrdiff_t n, double* __restri
 // than a tile (a matrix times a vector) is computed as its transpose,
 // b' . a', which has the same products (x * y == y * x) in the same order.
 template <class T>
-void productInto(View<const T> a, View<const T> b, View<T> c, std::ptrdiff_t rows, std::ptrdiff_t inner,
-                 std::ptrdiff_t cols)
+__attribute__((noinline)) void productBlocked(View<const T> a, View<const T> b, View<T> c, std::ptrdiff_t rows,
+                                              std::ptrdiff_t inner, std::ptrdiff_t cols)
 {
-    if (cols < kTileCols && rows > cols) {
-        const View<const T> at{a.p, a.cs, a.rs}, bt{b.p, b.cs, b.rs};
-        const View<T> ct{c.p, c.cs, c.rs};
-        a = bt, b = at, c = ct;
-        const std::ptrdiff_t t = rows;
-        rows = cols, cols = t;
-    }
     alignas(64) double ap[kBand * kDepth];
     alignas(64) double bp[kDepth * kTileCols];
     alignas(64) double acc[kBand * kWide];
@@ -223,6 +241,23 @@ void productInto(View<const T> a, View<const T> b, View<T> c, std::ptrdiff_t row
                 for (std::ptrdiff_t j = 0; j < nw; ++j) c.at(i0 + i, w0 + j) = static_cast<T>(acc[i * kWide + j]);
         }
     }
+}
+
+template <class T>
+void productInto(View<const T> a, View<const T> b, View<T> c, std::ptrdiff_t rows, std::ptrdiff_t inner,
+                 std::ptrdiff_t cols)
+{
+    if (cols <= kTinyCols && inner <= kTinyInner) {
+        productTinyOf(a, b, c, rows, inner, cols, std::make_integer_sequence<int, kTinyCols>{});
+        return;
+    }
+    if (cols < kTileCols && rows > cols) {
+        const View<const T> at{a.p, a.cs, a.rs}, bt{b.p, b.cs, b.rs};
+        const View<T> ct{c.p, c.cs, c.rs};
+        productBlocked(bt, at, ct, cols, inner, rows);
+        return;
+    }
+    productBlocked(a, b, c, rows, inner, cols);
 }
 
 // The product, through a temporary when the destination overlaps a source
@@ -277,6 +312,10 @@ constexpr double kEpsilon = sizeof(T) == 4 ? 1.0 / 8388608.0 : 1.0 / 45035996273
 template <class T, class Pivot>
 IppStatus factor(View<T> a, std::ptrdiff_t n, double threshold, Pivot pivot)
 {
+    // Rows of consecutive elements that do not overlap are updated as
+    // arrays (the same operations, element by element).
+    const bool contiguous = a.cs == static_cast<std::ptrdiff_t>(sizeof(T)) &&
+                            a.rs >= n * static_cast<std::ptrdiff_t>(sizeof(T));
     for (std::ptrdiff_t k = 0; k < n; ++k) {
         std::ptrdiff_t p = k;
         double best = std::fabs(static_cast<double>(a.at(k, k)));
@@ -296,9 +335,16 @@ IppStatus factor(View<T> a, std::ptrdiff_t n, double threshold, Pivot pivot)
         for (std::ptrdiff_t i = k + 1; i < n; ++i) {
             const T l = static_cast<T>(static_cast<double>(a.at(i, k)) / u);
             a.at(i, k) = l;
-            for (std::ptrdiff_t j = k + 1; j < n; ++j)
-                a.at(i, j) = static_cast<T>(static_cast<double>(a.at(i, j)) -
-                                            static_cast<double>(l) * static_cast<double>(a.at(k, j)));
+            if (contiguous) {
+                T* __restrict ri = &a.at(i, 0);
+                const T* __restrict rk = &a.at(k, 0);
+                for (std::ptrdiff_t j = k + 1; j < n; ++j)
+                    ri[j] = static_cast<T>(static_cast<double>(ri[j]) - static_cast<double>(l) * static_cast<double>(rk[j]));
+            } else {
+                for (std::ptrdiff_t j = k + 1; j < n; ++j)
+                    a.at(i, j) = static_cast<T>(static_cast<double>(a.at(i, j)) -
+                                                static_cast<double>(l) * static_cast<double>(a.at(k, j)));
+            }
         }
     }
     return ippStsNoErr;
@@ -321,28 +367,46 @@ double threshold(View<const T> a, std::ptrdiff_t n)
     return static_cast<double>(n) * kEpsilon<T> * m;
 }
 
-// Solves L U x = P b in place in x (doubles) from the factors in `lu` and
-// the pivots pivotAt(k).
+// Solves L U x = P b in place in x for m right-hand sides at once (n rows
+// of m doubles) from the factors in `lu` and the pivots pivotAt(k). Each
+// column gets the operations of a solve of its own, in the same order.
 template <class T, class PivotAt>
-void solve(View<const T> lu, std::ptrdiff_t n, PivotAt pivotAt, double* x)
+void solve(View<const T> lu, std::ptrdiff_t n, PivotAt pivotAt, double* x, std::ptrdiff_t m)
 {
     for (std::ptrdiff_t k = 0; k < n; ++k) {
         const std::ptrdiff_t p = pivotAt(k);
-        const double t = x[k];
-        x[k] = x[p];
-        x[p] = t;
+        if (p == k) continue;
+        double* __restrict xk = x + k * m;
+        double* __restrict xp = x + p * m;
+        for (std::ptrdiff_t c = 0; c < m; ++c) {
+            const double t = xk[c];
+            xk[c] = xp[c];
+            xp[c] = t;
+        }
     }
     for (std::ptrdiff_t i = 1; i < n; ++i) {
-        double s = x[i];
-        for (std::ptrdiff_t j = 0; j < i; ++j) s -= static_cast<double>(lu.at(i, j)) * x[j];
-        x[i] = s;
+        double* __restrict xi = x + i * m;
+        for (std::ptrdiff_t j = 0; j < i; ++j) {
+            const double l = static_cast<double>(lu.at(i, j));
+            const double* __restrict xj = x + j * m;
+            for (std::ptrdiff_t c = 0; c < m; ++c) xi[c] -= l * xj[c];
+        }
     }
     for (std::ptrdiff_t i = n - 1; i >= 0; --i) {
-        double s = x[i];
-        for (std::ptrdiff_t j = i + 1; j < n; ++j) s -= static_cast<double>(lu.at(i, j)) * x[j];
-        x[i] = s / static_cast<double>(lu.at(i, i));
+        double* __restrict xi = x + i * m;
+        for (std::ptrdiff_t j = i + 1; j < n; ++j) {
+            const double u = static_cast<double>(lu.at(i, j));
+            const double* __restrict xj = x + j * m;
+            for (std::ptrdiff_t c = 0; c < m; ++c) xi[c] -= u * xj[c];
+        }
+        const double d = static_cast<double>(lu.at(i, i));
+        for (std::ptrdiff_t c = 0; c < m; ++c) xi[c] /= d;
     }
 }
+
+// The inversion solves for the columns of the identity kSolveColumns at a
+// time.
+constexpr std::ptrdiff_t kSolveColumns = 64;
 
 template <class T>
 IppStatus invert(const T* pSrc, int s1, int s2, T* pBuffer, T* pDst, int d1, int d2, int n)
@@ -359,14 +423,18 @@ IppStatus invert(const T* pSrc, int s1, int s2, T* pBuffer, T* pDst, int d1, int
     eachElement(nn, nn, 1, [&](std::ptrdiff_t i, std::ptrdiff_t j, std::ptrdiff_t) { lu.at(i, j) = src.at(i, j); });
     const IppStatus st = factor(lu, nn, limit, [&](std::ptrdiff_t k, std::ptrdiff_t p) { pivots[k] = static_cast<T>(p); });
     if (st != ippStsNoErr) return st;
-    double* x = scratch<double>(nn);
+    const std::ptrdiff_t width = nn < kSolveColumns ? nn : kSolveColumns;
+    double* x = scratch<double>(static_cast<std::int64_t>(nn) * width);
     if (x == nullptr) return ippStsMemAllocErr;
     const View<T> dst = view(pDst, d1, d2);
     const View<const T> factors{pBuffer, lu.rs, lu.cs};
-    for (std::ptrdiff_t j = 0; j < nn; ++j) {
-        for (std::ptrdiff_t i = 0; i < nn; ++i) x[i] = i == j ? 1.0 : 0.0;
-        solve(factors, nn, [&](std::ptrdiff_t k) { return static_cast<std::ptrdiff_t>(pivots[k]); }, x);
-        for (std::ptrdiff_t i = 0; i < nn; ++i) dst.at(i, j) = static_cast<T>(x[i]);
+    for (std::ptrdiff_t j0 = 0; j0 < nn; j0 += width) {
+        const std::ptrdiff_t m = nn - j0 < width ? nn - j0 : width;
+        for (std::ptrdiff_t i = 0; i < nn; ++i)
+            for (std::ptrdiff_t c = 0; c < m; ++c) x[i * m + c] = i == j0 + c ? 1.0 : 0.0;
+        solve(factors, nn, [&](std::ptrdiff_t k) { return static_cast<std::ptrdiff_t>(pivots[k]); }, x, m);
+        for (std::ptrdiff_t i = 0; i < nn; ++i)
+            for (std::ptrdiff_t c = 0; c < m; ++c) dst.at(i, j0 + c) = static_cast<T>(x[i * m + c]);
     }
     ippFree(x);
     return ippStsNoErr;
@@ -574,7 +642,7 @@ IppStatus ippmLUBackSubst_mv_32f(const Ipp32f* pSrc1, int src1Stride1, int src1S
     if (x == nullptr) return ippStsMemAllocErr;
     const View<const Ipp32f> b = view(pSrc2, src2Stride2, 4);
     for (std::ptrdiff_t i = 0; i < n; ++i) x[i] = b.at(i, 0);
-    solve(lu, n, [&](std::ptrdiff_t k) { return static_cast<std::ptrdiff_t>(pSrcIndex[k]); }, x);
+    solve(lu, n, [&](std::ptrdiff_t k) { return static_cast<std::ptrdiff_t>(pSrcIndex[k]); }, x, 1);
     const View<Ipp32f> d = view(pDst, dstStride2, 4);
     for (std::ptrdiff_t i = 0; i < n; ++i) d.at(i, 0) = static_cast<Ipp32f>(x[i]);
     ippFree(x);
