@@ -92,6 +92,20 @@ TEST(FloodFill, MazeAndWholeImage)
     EXPECT_EQ(fill(w, h, flat, w / 2, h / 2, 4), std::vector<unsigned char>(flat.size(), 4));
 }
 
+// A checkerboard joined only at corners: every run is one pixel, the most
+// runs a row can hold (half the width, rounded up), all in exactly the
+// queried buffer.
+TEST(FloodFill, CheckerboardOfSinglePixelRuns)
+{
+    for (auto [w, h] : {std::pair{41, 31}, {1, 7}, {3, 3}, {64, 9}}) {
+        std::vector<unsigned char> board(std::size_t(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) board[std::size_t(y) * w + x] = (x + y) % 2 ? 200 : 100;
+        EXPECT_EQ(fill(w, h, board, 0, 0, 7), reference(w, h, board, 0, 0, 7));
+        EXPECT_EQ(fill(w, h, board, w - 1, h - 1, 7), reference(w, h, board, w - 1, h - 1, 7));
+    }
+}
+
 TEST(FloodFill, RandomTwoValuedImagesAgainstAPlainReference)
 {
     std::mt19937 gen(5);

@@ -1,7 +1,9 @@
-// Flood fill (see platform/flood_fill.h) with an explicit stack of pixel
-// indices in the work buffer: a pixel is set to the new value as it is
-// pushed, so none is pushed twice and the stack never holds more than the
-// region's pixels.
+// Flood fill (see platform/flood_fill.h) over row spans, with an explicit
+// stack in the work buffer: a span is a run of pixels of the old value that
+// cannot be extended in its row; it is set to the new value as it is pushed,
+// so none is pushed twice. Spans of one row are separated by at least one
+// other pixel, so the stack never holds more than ceil(width / 2) spans a
+// row, 8 bytes each: within the buffer of 4 (width + 1) bytes a row.
 #include "platform/kernels/kernel.h"
 
 #include "platform/flood_fill.h"
@@ -41,30 +43,46 @@ IppStatus ippiFloodFill_8Con_8u_C1IR(Ipp8u* pImage, int imageStep, IppiSize roi,
     *pRegion = IppiConnectedComp{0, {double(newVal), 0, 0}, IppiRect{seed.x, seed.y, 0, 0}};
     if (old == newVal) return ippStsNoErr;
 
+    struct Span {
+        std::uint32_t start;  // y * width + first x
+        std::uint32_t last;   // last x
+    };
     const auto a = reinterpret_cast<std::uintptr_t>(pBuffer);
-    std::uint32_t* stack = reinterpret_cast<std::uint32_t*>(pBuffer + ((64 - a % 64) % 64));
+    Span* stack = reinterpret_cast<Span*>(pBuffer + ((64 - a % 64) % 64));
     std::int64_t top = 0, count = 0;
     int minX = seed.x, maxX = seed.x, minY = seed.y, maxY = seed.y;
-    auto visit = [&](int x, int y) {
-        Ipp8u* p = rowAt(pImage, imageStep, y) + x;
-        if (*p != old) return;
-        *p = newVal;
-        stack[top++] = static_cast<std::uint32_t>(std::int64_t{y} * w + x);
-        ++count;
-        minX = x < minX ? x : minX;
-        maxX = x > maxX ? x : maxX;
+    // Fills the whole run of the old value through (x, y), which holds it,
+    // pushes it and returns its last x.
+    auto fillRun = [&](int x, int y) {
+        Ipp8u* row = rowAt(pImage, imageStep, y);
+        int first = x, last = x;
+        while (first > 0 && row[first - 1] == old) --first;
+        while (last < w - 1 && row[last + 1] == old) ++last;
+        for (int i = first; i <= last; ++i) row[i] = newVal;
+        stack[top++] = Span{static_cast<std::uint32_t>(std::int64_t{y} * w + first),
+                            static_cast<std::uint32_t>(last)};
+        count += last - first + 1;
+        minX = first < minX ? first : minX;
+        maxX = last > maxX ? last : maxX;
         minY = y < minY ? y : minY;
         maxY = y > maxY ? y : maxY;
+        return last;
     };
-    visit(seed.x, seed.y);
+    fillRun(seed.x, seed.y);
     while (top > 0) {
-        const std::uint32_t index = stack[--top];
-        const int x = static_cast<int>(index % static_cast<std::uint32_t>(w));
-        const int y = static_cast<int>(index / static_cast<std::uint32_t>(w));
-        const int x0 = x > 0 ? x - 1 : x, x1 = x < w - 1 ? x + 1 : x;
-        const int y0 = y > 0 ? y - 1 : y, y1 = y < h - 1 ? y + 1 : y;
-        for (int ny = y0; ny <= y1; ++ny)
-            for (int nx = x0; nx <= x1; ++nx) visit(nx, ny);
+        const Span span = stack[--top];
+        const int y = static_cast<int>(span.start / static_cast<std::uint32_t>(w));
+        const int first = static_cast<int>(span.start % static_cast<std::uint32_t>(w));
+        const int last = static_cast<int>(span.last);
+        // The eight-connected neighbours: the rows above and below, one
+        // pixel beyond each end.
+        const int x0 = first > 0 ? first - 1 : first, x1 = last < w - 1 ? last + 1 : last;
+        for (int ny = y - 1; ny <= y + 1; ny += 2) {
+            if (ny < 0 || ny >= h) continue;
+            const Ipp8u* row = rowAt(pImage, imageStep, ny);
+            for (int x = x0; x <= x1; ++x)
+                if (row[x] == old) x = fillRun(x, ny) + 1;
+        }
     }
     *pRegion = IppiConnectedComp{static_cast<double>(count), {double(newVal), 0, 0},
                                  IppiRect{minX, minY, maxX - minX + 1, maxY - minY + 1}};
