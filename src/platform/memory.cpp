@@ -31,6 +31,7 @@ std::atomic<long long> g_allocationCalls{0};
 std::atomic<long long> g_failAt{0};       // the call number that fails, 0 for none
 std::atomic<bool> g_failAfterToo{false};  // and every call after it
 std::atomic<bool> g_garbageFill{false};
+std::atomic<long long> g_blocksOut{0};    // blocks handed out and not yet freed
 constexpr unsigned char kGarbage = 0x7F;  // 3.4e38 as a float, 32639 as a 16-bit integer
 
 // Whether this allocation call fails under the test hooks.
@@ -217,12 +218,14 @@ void* alignedAlloc(std::size_t bytes) noexcept
     void* b = bytes >= kSpareMin ? t_spare.take(bytes) : nullptr;
     if (b == nullptr) b = newBlock(bytes);
     if (b != nullptr && g_garbageFill.load(std::memory_order_relaxed)) std::memset(b, kGarbage, bytes);
+    if (b != nullptr) g_blocksOut.fetch_add(1, std::memory_order_relaxed);
     return b;
 }
 
 void alignedFree(void* p) noexcept
 {
     if (p == nullptr) return;
+    g_blocksOut.fetch_sub(1, std::memory_order_relaxed);
     const std::size_t capacity = headerOf(p).capacity;
     if (capacity >= kSpareMin && capacity <= kSpareMax && t_spare.keep(p)) return;
     releaseBlock(p);
@@ -273,6 +276,7 @@ void failAllocation(long long k, bool andEveryOneAfter) noexcept
 }
 void setGarbageFill(bool fill) noexcept { g_garbageFill.store(fill); }
 int spareBlocksHeld() noexcept { return g_sparesHeld.load(); }
+long long blocksHandedOut() noexcept { return g_blocksOut.load(); }
 void releaseSpareBlock() noexcept
 {
     if (t_spare.block != nullptr) t_spare.drop();

@@ -64,6 +64,9 @@ void failAllocation(long long k, bool andEveryOneAfter = false) noexcept;
 void setGarbageFill(bool fill) noexcept;
 // The number of spare blocks (see memory.cpp) that all threads hold now.
 int spareBlocksHeld() noexcept;
+// The number of blocks handed out by the allocators and not yet freed (a
+// spare block the allocator keeps is not counted).
+long long blocksHandedOut() noexcept;
 // Releases the calling thread's spare block, if it holds one.
 void releaseSpareBlock() noexcept;
 }  // namespace testing
