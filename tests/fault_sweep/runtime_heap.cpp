@@ -13,6 +13,7 @@ namespace {
 long long g_calls = 0;
 long long g_failAt = 0;  // the call count at which a call fails; 0: none
 bool g_fill = false;
+long long g_live = 0;    // blocks handed out and not yet deleted
 
 void* allocate(std::size_t size)
 {
@@ -23,7 +24,15 @@ void* allocate(std::size_t size)
     }
     void* p = std::malloc(size == 0 ? 1 : size);
     if (p != nullptr && g_fill) std::memset(p, 0x7F, size);
+    if (p != nullptr) ++g_live;
     return p;
+}
+
+void release(void* p) noexcept
+{
+    if (p == nullptr) return;
+    --g_live;
+    std::free(p);
 }
 
 }  // namespace
@@ -31,6 +40,7 @@ void* allocate(std::size_t size)
 namespace pictorel::test::runtime_heap {
 
 long long allocationCalls() noexcept { return g_calls; }
+long long blocksHandedOut() noexcept { return g_live; }
 void failAllocation(long long k) noexcept { g_failAt = k >= 1 ? g_calls + k : 0; }
 void setGarbageFill(bool fill) noexcept { g_fill = fill; }
 
@@ -45,9 +55,9 @@ void* operator new(std::size_t size)
 void* operator new[](std::size_t size) { return ::operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }

@@ -14,9 +14,11 @@
 //    garbage while sweeping, so bytes nobody wrote cannot pass for a result;
 //  - with allocation restored the same object or member then works
 //    normally (recover, then the healthy result);
-// and, under AddressSanitizer, that nothing leaks. It then does the same
-// with the k-th allocation and every one after it failing, so that a
-// fallback or a second attempt that allocates again meets exhaustion too.
+// and that every block handed out while the row ran is freed once the trial
+// is gone (under AddressSanitizer, also that nothing else leaks). It then
+// does the same with the k-th allocation and every one after it failing, so
+// that a fallback or a second attempt that allocates again meets exhaustion
+// too.
 #pragma once
 
 #include <functional>
@@ -62,6 +64,27 @@ struct SweepTotals {
     long long indices = 0;
 };
 
+// One trial of a row on fresh inputs, with the `first`-th allocation of the
+// call failing (and every one after it with andAfter).
+inline void sweepTrial(const SweepRow& row, const std::vector<unsigned char>& healthy, long long first,
+                       bool andAfter)
+{
+    namespace hook = pictorel::platform::testing;
+    const std::unique_ptr<SweepTrial> t = row.make();
+    const std::vector<unsigned char> untouched = t->observe();
+    hook::failAllocation(first, andAfter);
+    const bool result = t->call();
+    hook::failAllocation(0);
+    const std::vector<unsigned char> seen = t->observe();
+    const bool asHealthy = row.mayComplete && seen == healthy;
+    if (!asHealthy) {
+        EXPECT_EQ(result, row.resultWhenFailed);
+    }
+    EXPECT_TRUE(seen == untouched || asHealthy) << "the caller's bytes changed";
+    t->recover();
+    EXPECT_TRUE(t->observe() == healthy) << "not healthy again with allocation restored";
+}
+
 // Sweeps one row; returns the number of allocations of one healthy call.
 inline long long sweepRow(const SweepRow& row)
 {
@@ -71,6 +94,7 @@ inline long long sweepRow(const SweepRow& row)
     hook::releaseSpareBlock();
     std::vector<unsigned char> healthy;
     long long count = 0;
+    const long long held = hook::blocksHandedOut();
     {
         const std::unique_ptr<SweepTrial> t = row.make();
         const long long before = hook::allocationCalls();
@@ -78,24 +102,15 @@ inline long long sweepRow(const SweepRow& row)
         count = hook::allocationCalls() - before;
         healthy = t->observe();
     }
+    EXPECT_EQ(hook::blocksHandedOut(), held) << "blocks left allocated by the healthy call";
     for (long long k = 1; k <= 2 * count; ++k) {
         const bool andAfter = k > count;
         const long long first = andAfter ? k - count : k;
         SCOPED_TRACE(testing::Message() << "allocation " << first << (andAfter ? " and every one after" : "")
                                         << " of " << count);
-        const std::unique_ptr<SweepTrial> t = row.make();
-        const std::vector<unsigned char> untouched = t->observe();
-        hook::failAllocation(first, andAfter);
-        const bool result = t->call();
-        hook::failAllocation(0);
-        const std::vector<unsigned char> seen = t->observe();
-        const bool asHealthy = row.mayComplete && seen == healthy;
-        if (!asHealthy) {
-            EXPECT_EQ(result, row.resultWhenFailed);
-        }
-        EXPECT_TRUE(seen == untouched || asHealthy) << "the caller's bytes changed";
-        t->recover();
-        EXPECT_TRUE(t->observe() == healthy) << "not healthy again with allocation restored";
+        const long long before = hook::blocksHandedOut();
+        sweepTrial(row, healthy, first, andAfter);
+        EXPECT_EQ(hook::blocksHandedOut(), before) << "blocks left allocated";
     }
     hook::setGarbageFill(false);
     return count;
