@@ -418,6 +418,14 @@ TEST(Matrices, DecompositionAndBackSubstitution)
                 EXPECT_NEAR(r, 0.0, 1e-5) << i;
             }
             EXPECT_TRUE(f.gapsIntact());
+            // The same factors, bit for bit, in a column-by-column destination.
+            Strided<float> g = Strided<float>::colMajor(n, n, 3);
+            std::vector<int> q(n);
+            ASSERT_TRUE(MW::LUDecomp_m_32f(m.data(), m.s1, m.s2, q.data(), g.data(), g.s1, g.s2, n));
+            EXPECT_EQ(q, p);
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) ASSERT_TRUE(sameBits(g.get(i, j), f.get(i, j))) << i << " " << j;
+            EXPECT_TRUE(g.gapsIntact());
         });
     }
     // Pivot indices outside [0, n - 1] and a zero diagonal are refused.

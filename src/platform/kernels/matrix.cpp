@@ -100,12 +100,12 @@ constexpr int kLanes = 4;
 constexpr int kLanes = 2;
 #endif
 constexpr int kTileCols = 2 * kLanes;
-constexpr int kTileRows = sizeof(void*) == 8 ? (kLanes == 8 ? 6 : 4) : 2;
+constexpr int kTileRows = sizeof(void*) == 8 ? (kLanes == 2 ? 4 : 6) : 2;
 // Blocking: a block of kBand rows of A and kDepth of its columns is packed
 // as doubles, tile by tile, and serves kWide columns of the result, strip
 // by strip, each strip's kDepth x kTileCols panel of B packed as doubles in
 // turn; the kBand x kWide partial sums wait between blocks of k. All of it
-// lives on the stack (at most about 52 KB), so the product obtains no
+// lives on the stack (at most about 53 KB), so the product obtains no
 // memory.
 constexpr std::ptrdiff_t kDepth = 128;
 constexpr std::ptrdiff_t kBand = 4 * kTileRows;
