@@ -84,19 +84,19 @@ SweepRow outputRow(const std::string& name, Shape srcShape, Shape dstShape, F me
 
 // An in-place vector member.
 template <class T, class F>
-SweepRow vectorRow(const std::string& name, F member)
+SweepRow vectorRow(const std::string& name, F member, int len = 97)
 {
     struct Trial : SweepTrial {
-        GuardedVector<T> v{97}, src{97};
+        GuardedVector<T> v, src;
         F member;
-        explicit Trial(F m) : member(m)
+        Trial(F m, int n) : v(n), src(n), member(m)
         {
             reset();
-            for (int i = 0; i < 97; ++i) src[i] = static_cast<T>((i * 11) % 23 + 1);
+            for (int i = 0; i < src.size(); ++i) src[i] = static_cast<T>((i * 11) % 23 + 1);
         }
         void reset()
         {
-            for (int i = 0; i < 97; ++i) v[i] = static_cast<T>((i * 37) % 91 + 1);
+            for (int i = 0; i < v.size(); ++i) v[i] = static_cast<T>((i * 37) % 91 + 1);
         }
         bool call() override { return member(v, src); }
         std::vector<unsigned char> observe() const override { return v.bytes(); }
@@ -107,7 +107,7 @@ SweepRow vectorRow(const std::string& name, F member)
             call();
         }
     };
-    return SweepRow{name, [=] { return std::make_unique<Trial>(member); }};
+    return SweepRow{name, [=] { return std::make_unique<Trial>(member, len); }};
 }
 
 // FFTWrapper(n) or Init(n) of a prepared object (or of a copy sharing its
@@ -516,16 +516,36 @@ std::vector<SweepRow> rows()
     r.push_back(vectorRow<Ipp32s>("Mul_32s_I", [](GuardedVector<Ipp32s>& v, GuardedVector<Ipp32s>& s) {
         return SPW::Mul_32s_I(s.data(), v.data(), 97, 2);
     }));
-    // Lookups from 16384 pixels on build a table of every value: without
-    // it each pixel is looked up directly, with the same result.
+    // Images and vectors of more than 16 KiB go through their temporary in
+    // bands (one temporary all the same): a second image, a constant, and
+    // the lookups (whose bands are below the size at which a table pays).
+    r.push_back(imageRow<float>(
+        "Add_32f_C1I, 160x40, in bands", 1,
+        [](I32f& i, I32f& s) { return Pictorel::Add_32f_C1I(s.data(), s.step(), i.data(), i.step(), 160, 40); },
+        160, 40));
+    r.push_back(vectorRow<float>(
+        "MulC_32f_I, 5000, in bands", [](V32f& v, V32f&) { return SPW::MulC_32f_I(v.data(), 0.75f, v.size()); },
+        5000));
+    r.push_back(vectorRow<Ipp8u>(
+        "Add_8u_I, 20000, in bands",
+        [](GuardedVector<Ipp8u>& v, GuardedVector<Ipp8u>& s) { return SPW::Add_8u_I(s.data(), v.data(), v.size(), 0); },
+        20000));
     r.push_back(imageRow<Ipp16u>(
-        "LUT_16u_C1I, 128x128", 1,
+        "LUT_16u_C1I, 128x128, in bands", 1,
         [](I16& i, I16&) {
             const int values[4] = {7, 9000, 300, 65535};
             const int levels[4] = {0, 20000, 40000, 65536};
             return Pictorel::LUT_16u_C1I(i.data(), i.step(), 128, 128, values, levels, 4);
         },
         128, 128));
+    r.back().mayComplete = true;
+    // Lookups from 16384 pixels on build a table of every value: without
+    // it each pixel is looked up directly, with the same result.
+    r.push_back(outputRow<Ipp16u, Ipp16u>("LUT_16u_C1, 128x128", {128, 128, 1}, {128, 128, 1}, [](I16& s, I16& d) {
+        const int values[3] = {7, 9000, 300};
+        const int levels[4] = {0, 20000, 40000, 65536};
+        return Pictorel::LUT_16u_C1(s.data(), s.step(), d.data(), d.step(), 128, 128, values, levels, 4);
+    }));
     r.back().mayComplete = true;
     // Members with work blocks of their own: the 16u histogram's counts, the
     // large median's window, the image windows' weights (out of place, and
