@@ -105,7 +105,7 @@ TEST(Colour, ThreeChannelConversionsMatchTheFormulasOnEveryPath)
     for (const ThreeChannel& conv : threeChannelConversions()) {
         SCOPED_TRACE(conv.name);
         const int C = conv.channels;
-        for (const int w : {1, 2, 7, 16, 31, 64, 67}) {
+        for (const int w : {1, 2, 7, 16, 31, 64, 67, 600}) {
             const int h = static_cast<int>((colours.size() + w - 1) / w);
             for (const int pad : {0, 5}) {
                 GuardedImage<unsigned char> src(w, h, C, pad), dst(w, h, C, pad + 3);
@@ -146,7 +146,7 @@ TEST(Colour, YCbCrRoundTripStaysWithinTwo)
 TEST(Colour, Yuv422BothWays)
 {
     std::mt19937 gen(5);
-    for (const int w : {1, 2, 3, 4, 5, 16, 33, 66, 67}) {
+    for (const int w : {1, 2, 3, 4, 5, 16, 33, 66, 67, 517}) {
         SCOPED_TRACE("width " + std::to_string(w));
         const int h = 3;
         const bool even = w % 2 == 0;
@@ -183,7 +183,7 @@ TEST(Colour, Yuv422BothWays)
 TEST(Colour, Yuv420Planes)
 {
     std::mt19937 gen(9);
-    for (const auto& [w, h] : std::vector<std::array<int, 2>>{{4, 2}, {5, 2}, {4, 3}, {5, 5}, {1, 4}, {4, 1}, {66, 10}, {67, 9}}) {
+    for (const auto& [w, h] : std::vector<std::array<int, 2>>{{4, 2}, {5, 2}, {4, 3}, {5, 5}, {1, 4}, {4, 1}, {66, 10}, {67, 9}, {530, 4}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         std::vector<unsigned char> yPlane(static_cast<std::size_t>(w) * h), u(static_cast<std::size_t>(w / 2) * (h / 2)),
             v(u.size()), rgb(static_cast<std::size_t>(3) * w * h);
@@ -243,26 +243,28 @@ TEST(Colour, TwistCases)
     };
     std::mt19937 gen(13);
     for (const Case& k : cases)
-        for (const int C : {3, 4}) {
-            SCOPED_TRACE(std::string(k.what) + (C == 3 ? " C3" : " AC4"));
-            GuardedImage<unsigned char> img(37, 4, C, 8);
-            img.fillRandom(gen());
-            const GuardedImage<unsigned char> before = img;
-            forEachIsa([&](Isa) {
-                GuardedImage<unsigned char> work = img;
-                ASSERT_TRUE(C == 3 ? Pictorel::ColorTwist32f_8u_C3IR(work.data(), work.step(), 37, 4, k.t)
-                                   : Pictorel::ColorTwist32f_8u_AC4IR(work.data(), work.step(), 37, 4, k.t));
-                for (int y = 0; y < 4; ++y)
-                    for (int x = 0; x < 37; ++x) {
-                        const unsigned char* s = &before.at(x, y);
-                        for (int c = 0; c < 3; ++c) ASSERT_EQ(work.at(x, y, c), twisted(k.t, c, s)) << x << "," << y << "," << c;
-                        if (C == 4) {
-                            ASSERT_EQ(work.at(x, y, 3), before.at(x, y, 3));
+        for (const int C : {3, 4})
+            for (const int w : {37, 531}) {  // one run of pixels, and several
+                SCOPED_TRACE(std::string(k.what) + (C == 3 ? " C3 " : " AC4 ") + std::to_string(w));
+                GuardedImage<unsigned char> img(w, 4, C, 8);
+                img.fillRandom(gen());
+                const GuardedImage<unsigned char> before = img;
+                forEachIsa([&](Isa) {
+                    GuardedImage<unsigned char> work = img;
+                    ASSERT_TRUE(C == 3 ? Pictorel::ColorTwist32f_8u_C3IR(work.data(), work.step(), w, 4, k.t)
+                                       : Pictorel::ColorTwist32f_8u_AC4IR(work.data(), work.step(), w, 4, k.t));
+                    for (int y = 0; y < 4; ++y)
+                        for (int x = 0; x < w; ++x) {
+                            const unsigned char* s = &before.at(x, y);
+                            for (int c = 0; c < 3; ++c)
+                                ASSERT_EQ(work.at(x, y, c), twisted(k.t, c, s)) << x << "," << y << "," << c;
+                            if (C == 4) {
+                                ASSERT_EQ(work.at(x, y, 3), before.at(x, y, 3));
+                            }
                         }
-                    }
-                EXPECT_TRUE(work.guardsIntact());
-            });
-        }
+                    EXPECT_TRUE(work.guardsIntact());
+                });
+            }
     // What the cases give, written out on one pixel.
     GuardedImage<unsigned char> p(1, 1, 3);
     p.at(0, 0, 0) = 10, p.at(0, 0, 1) = 20, p.at(0, 0, 2) = 30;

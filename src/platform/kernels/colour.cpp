@@ -4,10 +4,22 @@
 // integer coefficients, three offsets and a denominator, fixed at compile
 // time, and every output is the exact integer numerator rounded once. The
 // 4:2:2 packer and unpacker and the 4:2:0 decoder reuse its pixel step.
+//
+// Rows run in blocks of planar lanes. A form with small numerators (the
+// denominator-1000 forms) runs in float lanes, where every step up to the
+// last is exact; the YCbCr encoder runs in 32-bit integer lanes with its
+// division as an exact multiply-high. Both give the integers of the exact
+// form; the comments at each step say why.
 #include "platform/kernels/kernel.h"
 
 #include "platform/colour.h"
 #include "platform/saturate.h"
+
+#if defined(__AVX2__)
+#  include <immintrin.h>
+#elif defined(__SSE2__)
+#  include <emmintrin.h>
+#endif
 
 namespace PICTOREL_ISA_NAMESPACE {
 namespace {
@@ -32,18 +44,69 @@ constexpr Form kYuvToRgb{{{1000, 0, 1140}, {1000, -395, -581}, {1000, 2032, 0}},
                          {-1140 * 128, 395 * 128 + 581 * 128, -2032 * 128},
                          1000};
 
-// n / D rounded to nearest, an exact tie to even, saturated to 0..255. A
-// negative n gives 0 whatever it is (it rounds to 0 or below), so it is
-// clamped first, and the division is of a non-negative number.
-template <int D>
-constexpr Ipp8u roundDivSaturate(std::int32_t n) noexcept
+// Pixels are converted in blocks: the channels are first spread into
+// planar 32-bit lanes, every output channel is then computed over the block
+// in one contiguous pass, and the results are interleaved again. Each pass
+// is a plain loop over independent lanes; where the compiler's code for it
+// is poor, a block of AVX2 instructions (also taken by the AVX-512 path)
+// runs first and the plain loop finishes the last lanes, computing the same
+// integers.
+constexpr std::ptrdiff_t kBlock = 256;
+
+// The largest value of n + den / 2 over 8-bit inputs, for `Terms` pixels
+// summed (the 4:2:2 chroma sums two).
+template <const Form& F>
+constexpr std::int64_t largestShifted(int c, int terms, int den)
+{
+    std::int64_t m = std::int64_t{F.o[c]} * terms + den / 2;
+    for (int j = 0; j < 3; ++j) m += std::int64_t{F.k[c][j] > 0 ? F.k[c][j] : 0} * 255 * terms;
+    return m;
+}
+template <const Form& F>
+constexpr std::int64_t largestShifted(int terms, int den)
+{
+    std::int64_t m = 0;
+    for (int c = 0; c < 3; ++c) m = largestShifted<F>(c, terms, den) > m ? largestShifted<F>(c, terms, den) : m;
+    return m;
+}
+
+// floor(w / D) for 0 <= w <= Max as a multiply-high: (w * M) >> (32 + S)
+// with M = ceil(2^(32+S) / D). With e = M D - 2^(32+S) (0 <= e < D),
+// w M / 2^(32+S) = w / D + w e / (D 2^(32+S)), and w e < 2^(32+S) keeps the
+// excess below 1/D, too little to reach the next integer: the quotient is
+// exact. The static assertions check that bound and that M fits 32 bits.
+template <std::uint32_t D, std::uint64_t Max>
+struct ExactDivision {
+    static constexpr int S = [] {
+        int s = 0;
+        while ((std::uint64_t{1} << (s + 1)) < D) ++s;
+        return s;
+    }();
+    static constexpr std::uint64_t kPow = std::uint64_t{1} << (32 + S);
+    static constexpr std::uint64_t kM = (kPow + D - 1) / D;
+    static_assert(Max < (std::uint64_t{1} << 31), "the shifted numerator fits 31 bits");
+    static_assert(kM < (std::uint64_t{1} << 32), "the multiplier fits 32 bits");
+    static constexpr std::uint64_t kExcess = kM * D - kPow;
+    static_assert(kExcess < D && Max * kExcess < kPow, "the multiply-high quotient is exact");
+    static constexpr std::uint32_t quotient(std::uint32_t w) noexcept
+    {
+        return static_cast<std::uint32_t>((std::uint64_t{w} * kM) >> 32) >> S;
+    }
+};
+
+// n / D rounded to nearest, an exact tie to even, saturated to 0..255, from
+// w = n + D / 2: q = floor(w / D) rounds half up, and a tie (w a multiple of
+// D) with q odd steps down to the even q - 1. A w below 0 (n below -D / 2)
+// rounds to 0 or below and is clamped to 0, which gives 0.
+template <std::int32_t D, std::int64_t Max>
+constexpr Ipp8u roundShiftedSaturate(std::int32_t w) noexcept
 {
     static_assert(D > 0 && D % 2 == 0, "an even positive denominator");
-    const std::uint32_t u = static_cast<std::uint32_t>(n < 0 ? 0 : (n > 256 * D ? 256 * D : n));
-    const std::uint32_t q = u / D;
-    const std::uint32_t twice = 2 * (u - q * D);
-    const std::uint32_t up = static_cast<std::uint32_t>(twice > D) | (static_cast<std::uint32_t>(twice == D) & q);
-    const std::uint32_t v = q + (up & 1u);
+    using Div = ExactDivision<static_cast<std::uint32_t>(D), static_cast<std::uint64_t>(Max)>;
+    const std::uint32_t u = static_cast<std::uint32_t>(w < 0 ? 0 : w);
+    const std::uint32_t q = Div::quotient(u);
+    const std::uint32_t tie = static_cast<std::uint32_t>(u - q * static_cast<std::uint32_t>(D) == 0);
+    const std::uint32_t v = q - (tie & q);
     return static_cast<Ipp8u>(v > 255 ? 255 : v);
 }
 
@@ -53,12 +116,258 @@ constexpr std::int32_t numerator(int c, std::int32_t a, std::int32_t b, std::int
     return F.k[c][0] * a + F.k[c][1] * b + F.k[c][2] * d + F.o[c];
 }
 
-template <const Form& F>
-inline void convertPixel(std::int32_t a, std::int32_t b, std::int32_t c, Ipp8u* __restrict out) noexcept
+#if defined(__AVX2__)
+// Eight lanes of roundShiftedSaturate, as bytes in the low half.
+template <std::int32_t D, std::int64_t Max>
+inline __m128i roundShiftedSaturate8(__m256i w) noexcept
 {
-    out[0] = roundDivSaturate<F.den>(numerator<F>(0, a, b, c));
-    out[1] = roundDivSaturate<F.den>(numerator<F>(1, a, b, c));
-    out[2] = roundDivSaturate<F.den>(numerator<F>(2, a, b, c));
+    using Div = ExactDivision<static_cast<std::uint32_t>(D), static_cast<std::uint64_t>(Max)>;
+    const __m256i m = _mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(Div::kM)));
+    w = _mm256_max_epi32(w, _mm256_setzero_si256());
+    const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(w, m), 32);
+    const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(w, 32), m);
+    const __m256i q = _mm256_srli_epi32(_mm256_blend_epi32(even, odd, 0xAA), Div::S);
+    const __m256i r = _mm256_sub_epi32(w, _mm256_mullo_epi32(q, _mm256_set1_epi32(D)));
+    const __m256i tie = _mm256_and_si256(_mm256_cmpeq_epi32(r, _mm256_setzero_si256()), q);
+    const __m256i v = _mm256_sub_epi32(q, _mm256_and_si256(tie, _mm256_set1_epi32(1)));
+    const __m256i words = _mm256_packus_epi32(v, v);        // v0..3 v0..3 | v4..7 v4..7
+    const __m256i bytes = _mm256_packus_epi16(words, words);  // saturates above 255
+    return _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
+}
+#endif
+
+#if !defined(__AVX2__) && defined(__SSE2__)
+// The SSE2 form of the same steps: SSE2 has no 32-bit lane product, so the
+// numerator comes from 16-bit pair products (k = 256 kh + kl with
+// 0 <= kl < 256, both halves within 16 bits), the remainder from q times the
+// odd part of D (q <= 257 and that part below 2^15 are 16-bit too), and the
+// clamp from the sign mask.
+template <int K>
+struct SplitCoefficient {
+    static constexpr int kHigh = K >= 0 ? K / 256 : -((-K + 255) / 256);
+    static constexpr int kLow = K - kHigh * 256;
+    static_assert(kLow >= 0 && kLow < 256 && kHigh >= -32768 && kHigh < 32768);
+};
+template <std::int32_t D>
+struct OddPart {
+    static constexpr int kShift = [] {
+        int t = 0;
+        while (((D >> t) & 1) == 0) ++t;
+        return t;
+    }();
+    static constexpr std::int32_t kOdd = D >> kShift;
+    static_assert(kOdd < 32768, "the odd part of the denominator fits 16 bits");
+};
+
+inline __m128i pairOf(int lo, int hi) noexcept
+{
+    return _mm_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(hi) << 16) | (static_cast<std::uint32_t>(lo) & 0xFFFFu)));
+}
+
+template <std::int32_t D, std::int64_t Max, bool MayBeNegative>
+inline __m128i roundShiftedSaturate4(__m128i w) noexcept
+{
+    using Div = ExactDivision<static_cast<std::uint32_t>(D), static_cast<std::uint64_t>(Max)>;
+    const __m128i m = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(Div::kM)));
+    if constexpr (MayBeNegative) w = _mm_andnot_si128(_mm_srai_epi32(w, 31), w);
+    const __m128i even = _mm_srli_epi64(_mm_mul_epu32(w, m), 32);
+    const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(w, 32), m);
+    const __m128i q = _mm_srli_epi32(_mm_or_si128(even, _mm_and_si128(odd, _mm_set_epi32(-1, 0, -1, 0))), Div::S);
+    const __m128i qd = _mm_slli_epi32(_mm_madd_epi16(q, _mm_set1_epi32(OddPart<D>::kOdd)), OddPart<D>::kShift);
+    const __m128i tie = _mm_and_si128(_mm_cmpeq_epi32(_mm_sub_epi32(w, qd), _mm_setzero_si128()), q);
+    return _mm_sub_epi32(q, _mm_and_si128(tie, _mm_set1_epi32(1)));
+}
+#endif
+
+// One output channel of a block: out[i] = form row C of (a[i], b[i], d[i]).
+template <const Form& F, int C>
+inline void formChannel(const std::int32_t* __restrict a, const std::int32_t* __restrict b,
+                        const std::int32_t* __restrict d, Ipp8u* __restrict out, std::ptrdiff_t n) noexcept
+{
+    constexpr std::int32_t k0 = F.k[C][0], k1 = F.k[C][1], k2 = F.k[C][2], o = F.o[C] + F.den / 2;
+    constexpr std::int64_t kMax = largestShifted<F>(C, 1, F.den);
+    std::ptrdiff_t i = 0;
+#if defined(__AVX2__)
+    {
+        const __m256i c0 = _mm256_set1_epi32(k0), c1 = _mm256_set1_epi32(k1), c2 = _mm256_set1_epi32(k2),
+                      co = _mm256_set1_epi32(o);
+        auto load = [](const std::int32_t* p) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(p)); };
+        for (; i + 8 <= n; i += 8) {
+            __m256i w = _mm256_add_epi32(_mm256_mullo_epi32(c0, load(a + i)), _mm256_mullo_epi32(c1, load(b + i)));
+            w = _mm256_add_epi32(_mm256_add_epi32(w, _mm256_mullo_epi32(c2, load(d + i))), co);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), roundShiftedSaturate8<F.den, kMax>(w));
+        }
+    }
+#elif defined(__SSE2__)
+    {
+        using S0 = SplitCoefficient<k0>;
+        using S1 = SplitCoefficient<k1>;
+        using S2 = SplitCoefficient<k2>;
+        constexpr bool kMayBeNegative = [] {
+            std::int64_t m = o;
+            for (int j = 0; j < 3; ++j) m += std::int64_t{F.k[C][j] < 0 ? F.k[C][j] : 0} * 255;
+            return m < 0;
+        }();
+        const __m128i h01 = pairOf(S0::kHigh, S1::kHigh), l01 = pairOf(S0::kLow, S1::kLow);
+        const __m128i h2 = pairOf(S2::kHigh, 0), l2 = pairOf(S2::kLow, 0), co = _mm_set1_epi32(o);
+        auto load = [](const std::int32_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); };
+        for (; i + 8 <= n; i += 8) {
+            __m128i v[2];
+            for (int h = 0; h < 2; ++h) {
+                const __m128i ab = _mm_or_si128(load(a + i + 4 * h), _mm_slli_epi32(load(b + i + 4 * h), 16));
+                const __m128i c = load(d + i + 4 * h);
+                const __m128i high = _mm_add_epi32(_mm_madd_epi16(ab, h01), _mm_madd_epi16(c, h2));
+                const __m128i low = _mm_add_epi32(_mm_madd_epi16(ab, l01), _mm_madd_epi16(c, l2));
+                const __m128i w = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(high, 8), low), co);
+                v[h] = roundShiftedSaturate4<F.den, kMax, kMayBeNegative>(w);
+            }
+            const __m128i words = _mm_packs_epi32(v[0], v[1]);  // 0..257
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(words, words));
+        }
+    }
+#endif
+    for (; i < n; ++i) out[i] = roundShiftedSaturate<F.den, kMax>(k0 * a[i] + k1 * b[i] + k2 * d[i] + o);
+}
+
+// A form whose numerators stay below 2^21 in magnitude runs in float lanes
+// with no rounding until the last step. With w = n + D / 2 + 1/2, each
+// product, sum and w itself is an integer or half-integer below 2^22 and
+// exact. w / D lies at least 1/(2D) from every integer (w - 1/2 is an
+// integer); fl(w fl(1/D)) is within 2^-22.9 w / D of it, less than 1/(2D)
+// for w < 2^21, so its truncation is floor(w / D) exactly (w >= 0), the
+// half-up rounding of n / D. The same for w - 1 tells a tie: the two
+// floors differ exactly when n / D is k + 1/2, and the odd one steps down.
+// A negative w (n / D below -1/2) truncates to q <= 0, and the result, at
+// most q, is clamped to 0 as it should be.
+// Every lane does the same IEEE operations, so every path gives the same
+// integers, which are those of the exact integer form.
+template <const Form& F>
+constexpr bool runsInFloat()
+{
+    for (int c = 0; c < 3; ++c) {
+        std::int64_t m = (F.o[c] < 0 ? -std::int64_t{F.o[c]} : F.o[c]) + F.den;
+        for (int j = 0; j < 3; ++j) m += std::int64_t{F.k[c][j] < 0 ? -F.k[c][j] : F.k[c][j]} * 255;
+        if (m >= (std::int64_t{1} << 21)) return false;
+    }
+    return true;
+}
+
+template <const Form& F, int C>
+inline void formChannelFloat(const float* __restrict a, const float* __restrict b, const float* __restrict d,
+                             Ipp8u* __restrict out, std::ptrdiff_t n) noexcept
+{
+    constexpr float k0 = F.k[C][0], k1 = F.k[C][1], k2 = F.k[C][2];
+    constexpr float o = static_cast<float>(F.o[C] + F.den / 2) + 0.5f;
+    constexpr float inv = 1.0f / static_cast<float>(F.den);
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        const float w = k0 * a[i] + k1 * b[i] + k2 * d[i] + o;
+        const std::int32_t q = static_cast<std::int32_t>(w * inv);
+        const std::int32_t below = static_cast<std::int32_t>((w - 1.0f) * inv);
+        const std::int32_t v = q - ((q - below) & q);
+        out[i] = static_cast<Ipp8u>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    }
+}
+
+// The planar lanes of a block and its results.
+struct Block {
+    alignas(64) std::int32_t a[kBlock];
+    alignas(64) std::int32_t b[kBlock];
+    alignas(64) std::int32_t c[kBlock];
+    alignas(64) float fa[kBlock];
+    alignas(64) float fb[kBlock];
+    alignas(64) float fc[kBlock];
+    alignas(64) Ipp8u out[3][kBlock];
+};
+
+template <const Form& F>
+inline void formBlock(Block& blk, std::ptrdiff_t n) noexcept
+{
+    if constexpr (runsInFloat<F>()) {
+        for (std::ptrdiff_t i = 0; i < n; ++i) {
+            blk.fa[i] = static_cast<float>(blk.a[i]);
+            blk.fb[i] = static_cast<float>(blk.b[i]);
+            blk.fc[i] = static_cast<float>(blk.c[i]);
+        }
+        formChannelFloat<F, 0>(blk.fa, blk.fb, blk.fc, blk.out[0], n);
+        formChannelFloat<F, 1>(blk.fa, blk.fb, blk.fc, blk.out[1], n);
+        formChannelFloat<F, 2>(blk.fa, blk.fb, blk.fc, blk.out[2], n);
+    } else {
+        formChannel<F, 0>(blk.a, blk.b, blk.c, blk.out[0], n);
+        formChannel<F, 1>(blk.a, blk.b, blk.c, blk.out[1], n);
+        formChannel<F, 2>(blk.a, blk.b, blk.c, blk.out[2], n);
+    }
+}
+
+// n pixels of SC channels into the lanes (the first three channels).
+template <int SC>
+inline void spreadPixels(const Ipp8u* __restrict s, Block& blk, std::ptrdiff_t n) noexcept
+{
+    std::ptrdiff_t i = 0;
+#if defined(__AVX2__)
+    if constexpr (SC == 3) {
+        // Eight pixels are the 24 bytes of two overlapping 16-byte loads.
+        const __m128i l0 = _mm_setr_epi8(0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+        const __m128i h0 = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1);
+        const __m128i l1 = _mm_setr_epi8(1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+        const __m128i h1 = _mm_setr_epi8(-1, -1, -1, -1, -1, 8, 11, 14, -1, -1, -1, -1, -1, -1, -1, -1);
+        const __m128i l2 = _mm_setr_epi8(2, 5, 8, 11, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+        const __m128i h2 = _mm_setr_epi8(-1, -1, -1, -1, -1, 9, 12, 15, -1, -1, -1, -1, -1, -1, -1, -1);
+        for (; i + 8 <= n; i += 8) {
+            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 3 * i));
+            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 3 * i + 8));
+            auto lanes = [&](__m128i ml, __m128i mh) {
+                return _mm256_cvtepu8_epi32(_mm_or_si128(_mm_shuffle_epi8(lo, ml), _mm_shuffle_epi8(hi, mh)));
+            };
+            _mm256_store_si256(reinterpret_cast<__m256i*>(blk.a + i), lanes(l0, h0));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(blk.b + i), lanes(l1, h1));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(blk.c + i), lanes(l2, h2));
+        }
+    } else if constexpr (SC == 4) {
+        const __m256i low = _mm256_set1_epi32(0xFF);
+        for (; i + 8 <= n; i += 8) {
+            const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 4 * i));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(blk.a + i), _mm256_and_si256(p, low));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(blk.b + i), _mm256_and_si256(_mm256_srli_epi32(p, 8), low));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(blk.c + i), _mm256_and_si256(_mm256_srli_epi32(p, 16), low));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        blk.a[i] = s[i * SC];
+        blk.b[i] = s[i * SC + 1];
+        blk.c[i] = s[i * SC + 2];
+    }
+}
+
+// The results of n pixels into pixels of DC channels (the first three).
+template <int DC>
+inline void gatherPixels(const Block& blk, Ipp8u* __restrict d, std::ptrdiff_t n) noexcept
+{
+    std::ptrdiff_t i = 0;
+#if defined(__AVX2__)
+    if constexpr (DC == 3) {
+        // Channels 0 and 1 of eight pixels in one register, channel 2 in
+        // another; the 24 bytes are stored as 16 and 8.
+        const __m128i a0 = _mm_setr_epi8(0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11, -1, 4, 12, -1, 5);
+        const __m128i b0 = _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1);
+        const __m128i a1 = _mm_setr_epi8(13, -1, 6, 14, -1, 7, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+        const __m128i b1 = _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1);
+        for (; i + 8 <= n; i += 8) {
+            const __m128i c01 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(blk.out[0] + i)),
+                                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(blk.out[1] + i)));
+            const __m128i c2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(blk.out[2] + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 3 * i),
+                             _mm_or_si128(_mm_shuffle_epi8(c01, a0), _mm_shuffle_epi8(c2, b0)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 3 * i + 16),
+                             _mm_or_si128(_mm_shuffle_epi8(c01, a1), _mm_shuffle_epi8(c2, b1)));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        d[i * DC] = blk.out[0][i];
+        d[i * DC + 1] = blk.out[1][i];
+        d[i * DC + 2] = blk.out[2][i];
+    }
 }
 
 // Pixels of SC channels into pixels of DC channels; only the first three
@@ -66,7 +375,13 @@ inline void convertPixel(std::int32_t a, std::int32_t b, std::int32_t c, Ipp8u* 
 template <const Form& F, int SC, int DC>
 void convertRow(const Ipp8u* __restrict s, Ipp8u* __restrict d, std::ptrdiff_t width)
 {
-    for (std::ptrdiff_t i = 0; i < width; ++i) convertPixel<F>(s[i * SC], s[i * SC + 1], s[i * SC + 2], d + i * DC);
+    Block blk;
+    for (std::ptrdiff_t x = 0; x < width; x += kBlock) {
+        const std::ptrdiff_t n = width - x < kBlock ? width - x : kBlock;
+        spreadPixels<SC>(s + x * SC, blk, n);
+        formBlock<F>(blk, n);
+        gatherPixels<DC>(blk, d + x * DC, n);
+    }
 }
 
 template <const Form& F, int SC, int DC>
@@ -78,25 +393,53 @@ IppStatus convertImage(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep,
     return ippStsNoErr;
 }
 
-// 4:2:2: `pairs` pixel pairs Y0 U Y1 V to or from two RGB pixels.
+// 4:2:2: `pairs` pixel pairs Y0 U Y1 V to or from two RGB pixels. The
+// decoder spreads each pair into two pixels of the block that share U and V.
 void unpackRow(const Ipp8u* __restrict s, Ipp8u* __restrict d, std::ptrdiff_t pairs)
 {
-    for (std::ptrdiff_t p = 0; p < pairs; ++p) {
-        const std::int32_t u = s[4 * p + 1], v = s[4 * p + 3];
-        convertPixel<kYuvToRgb>(s[4 * p], u, v, d + 6 * p);
-        convertPixel<kYuvToRgb>(s[4 * p + 2], u, v, d + 6 * p + 3);
+    constexpr std::ptrdiff_t kPairs = kBlock / 2;
+    Block blk;
+    for (std::ptrdiff_t p0 = 0; p0 < pairs; p0 += kPairs) {
+        const std::ptrdiff_t n = pairs - p0 < kPairs ? pairs - p0 : kPairs;
+        const Ipp8u* __restrict sb = s + 4 * p0;
+        std::ptrdiff_t p = 0;
+#if defined(__AVX2__)
+        {
+            const __m128i my = _mm_setr_epi8(0, 2, 4, 6, 8, 10, 12, 14, -1, -1, -1, -1, -1, -1, -1, -1);
+            const __m128i mu = _mm_setr_epi8(1, 1, 5, 5, 9, 9, 13, 13, -1, -1, -1, -1, -1, -1, -1, -1);
+            const __m128i mv = _mm_setr_epi8(3, 3, 7, 7, 11, 11, 15, 15, -1, -1, -1, -1, -1, -1, -1, -1);
+            for (; p + 4 <= n; p += 4) {
+                const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sb + 4 * p));
+                _mm256_store_si256(reinterpret_cast<__m256i*>(blk.a + 2 * p), _mm256_cvtepu8_epi32(_mm_shuffle_epi8(q, my)));
+                _mm256_store_si256(reinterpret_cast<__m256i*>(blk.b + 2 * p), _mm256_cvtepu8_epi32(_mm_shuffle_epi8(q, mu)));
+                _mm256_store_si256(reinterpret_cast<__m256i*>(blk.c + 2 * p), _mm256_cvtepu8_epi32(_mm_shuffle_epi8(q, mv)));
+            }
+        }
+#endif
+        for (; p < n; ++p) {
+            blk.a[2 * p] = sb[4 * p];
+            blk.a[2 * p + 1] = sb[4 * p + 2];
+            blk.b[2 * p] = blk.b[2 * p + 1] = sb[4 * p + 1];
+            blk.c[2 * p] = blk.c[2 * p + 1] = sb[4 * p + 3];
+        }
+        formBlock<kYuvToRgb>(blk, 2 * n);
+        gatherPixels<3>(blk, d + 6 * p0, 2 * n);
     }
 }
 void packRow(const Ipp8u* __restrict s, Ipp8u* __restrict d, std::ptrdiff_t pairs)
 {
     constexpr const Form& F = kRgbToYuv;
+    constexpr std::int64_t kMaxY = largestShifted<F>(0, 1, F.den);
+    constexpr std::int64_t kMaxUV = largestShifted<F>(2, 2 * F.den);
     for (std::ptrdiff_t p = 0; p < pairs; ++p) {
         const Ipp8u* a = s + 6 * p;
         const Ipp8u* b = a + 3;
-        d[4 * p] = roundDivSaturate<F.den>(numerator<F>(0, a[0], a[1], a[2]));
-        d[4 * p + 1] = roundDivSaturate<2 * F.den>(numerator<F>(1, a[0], a[1], a[2]) + numerator<F>(1, b[0], b[1], b[2]));
-        d[4 * p + 2] = roundDivSaturate<F.den>(numerator<F>(0, b[0], b[1], b[2]));
-        d[4 * p + 3] = roundDivSaturate<2 * F.den>(numerator<F>(2, a[0], a[1], a[2]) + numerator<F>(2, b[0], b[1], b[2]));
+        d[4 * p] = roundShiftedSaturate<F.den, kMaxY>(numerator<F>(0, a[0], a[1], a[2]) + F.den / 2);
+        d[4 * p + 1] = roundShiftedSaturate<2 * F.den, kMaxUV>(numerator<F>(1, a[0], a[1], a[2]) +
+                                                                numerator<F>(1, b[0], b[1], b[2]) + F.den);
+        d[4 * p + 2] = roundShiftedSaturate<F.den, kMaxY>(numerator<F>(0, b[0], b[1], b[2]) + F.den / 2);
+        d[4 * p + 3] = roundShiftedSaturate<2 * F.den, kMaxUV>(numerator<F>(2, a[0], a[1], a[2]) +
+                                                                numerator<F>(2, b[0], b[1], b[2]) + F.den);
     }
 }
 
@@ -116,21 +459,98 @@ IppStatus pairImage(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, Ip
 void decode420Row(const Ipp8u* __restrict y, const Ipp8u* __restrict u, const Ipp8u* __restrict v, Ipp8u* __restrict d,
                   std::ptrdiff_t pairs)
 {
-    for (std::ptrdiff_t p = 0; p < pairs; ++p) {
-        convertPixel<kYuvToRgb>(y[2 * p], u[p], v[p], d + 6 * p);
-        convertPixel<kYuvToRgb>(y[2 * p + 1], u[p], v[p], d + 6 * p + 3);
+    constexpr std::ptrdiff_t kPairs = kBlock / 2;
+    Block blk;
+    for (std::ptrdiff_t p0 = 0; p0 < pairs; p0 += kPairs) {
+        const std::ptrdiff_t n = pairs - p0 < kPairs ? pairs - p0 : kPairs;
+        for (std::ptrdiff_t i = 0; i < 2 * n; ++i) blk.a[i] = y[2 * p0 + i];
+        for (std::ptrdiff_t p = 0; p < n; ++p) {
+            blk.b[2 * p] = blk.b[2 * p + 1] = u[p0 + p];
+            blk.c[2 * p] = blk.c[2 * p + 1] = v[p0 + p];
+        }
+        formBlock<kYuvToRgb>(blk, 2 * n);
+        gatherPixels<3>(blk, d + 6 * p0, 2 * n);
     }
 }
 
-// The twist in double, left to right; SC channels per pixel, the first
-// three read and written.
+// The twist in double, left to right, over a block: output channel c of
+// pixel i is ((t0 s0 + t1 s1) + t2 s2) + t3 with row c of the matrix,
+// rounded and saturated. The vector blocks run the same double operations
+// lane by lane; their clamp, MAXPD against 0 and then MINPD against 255,
+// gives 0 for NaN as roundSaturate does (MAXPD returns its second operand
+// when one is NaN).
+inline void twistBlock(Block& blk, const double (&t)[3][4], std::ptrdiff_t n) noexcept
+{
+    std::ptrdiff_t i = 0;
+#if defined(__AVX2__)
+    {
+        __m256d k[3][4];
+        for (int c = 0; c < 3; ++c)
+            for (int j = 0; j < 4; ++j) k[c][j] = _mm256_set1_pd(t[c][j]);
+        const __m256d magic = _mm256_set1_pd(6755399441055744.0), zero = _mm256_setzero_pd(),
+                      top = _mm256_set1_pd(255.0);
+        for (; i + 4 <= n; i += 4) {
+            const __m256d s0 = _mm256_cvtepi32_pd(_mm_load_si128(reinterpret_cast<const __m128i*>(blk.a + i)));
+            const __m256d s1 = _mm256_cvtepi32_pd(_mm_load_si128(reinterpret_cast<const __m128i*>(blk.b + i)));
+            const __m256d s2 = _mm256_cvtepi32_pd(_mm_load_si128(reinterpret_cast<const __m128i*>(blk.c + i)));
+            for (int c = 0; c < 3; ++c) {
+                __m256d x = _mm256_add_pd(_mm256_mul_pd(k[c][0], s0), _mm256_mul_pd(k[c][1], s1));
+                x = _mm256_add_pd(_mm256_add_pd(x, _mm256_mul_pd(k[c][2], s2)), k[c][3]);
+                x = _mm256_sub_pd(_mm256_add_pd(x, magic), magic);
+                x = _mm256_min_pd(_mm256_max_pd(x, zero), top);
+                const __m128i v = _mm256_cvttpd_epi32(x);
+                const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(v, v), _mm_setzero_si128());
+                const std::int32_t word = _mm_cvtsi128_si32(bytes);
+                std::memcpy(blk.out[c] + i, &word, 4);
+            }
+        }
+    }
+#elif defined(__SSE2__)
+    {
+        __m128d k[3][4];
+        for (int c = 0; c < 3; ++c)
+            for (int j = 0; j < 4; ++j) k[c][j] = _mm_set1_pd(t[c][j]);
+        const __m128d magic = _mm_set1_pd(6755399441055744.0), zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0);
+        for (; i + 4 <= n; i += 4) {
+            __m128d s[2][3];
+            for (int h = 0; h < 2; ++h) {
+                s[h][0] = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(blk.a + i + 2 * h)));
+                s[h][1] = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(blk.b + i + 2 * h)));
+                s[h][2] = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(blk.c + i + 2 * h)));
+            }
+            for (int c = 0; c < 3; ++c) {
+                __m128i v[2];
+                for (int h = 0; h < 2; ++h) {
+                    __m128d x = _mm_add_pd(_mm_mul_pd(k[c][0], s[h][0]), _mm_mul_pd(k[c][1], s[h][1]));
+                    x = _mm_add_pd(_mm_add_pd(x, _mm_mul_pd(k[c][2], s[h][2])), k[c][3]);
+                    x = _mm_sub_pd(_mm_add_pd(x, magic), magic);
+                    v[h] = _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(x, zero), top));
+                }
+                const __m128i v4 = _mm_unpacklo_epi64(v[0], v[1]);
+                const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(v4, v4), _mm_setzero_si128());
+                const std::int32_t word = _mm_cvtsi128_si32(bytes);
+                std::memcpy(blk.out[c] + i, &word, 4);
+            }
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const double s0 = blk.a[i], s1 = blk.b[i], s2 = blk.c[i];
+        for (int c = 0; c < 3; ++c)
+            blk.out[c][i] = roundSaturate<Ipp8u>(t[c][0] * s0 + t[c][1] * s1 + t[c][2] * s2 + t[c][3]);
+    }
+}
+
+// C channels per pixel, the first three read and written.
 template <int C>
 void twistRow(const Ipp8u* __restrict s, Ipp8u* __restrict d, std::ptrdiff_t width, const double (&t)[3][4])
 {
-    for (std::ptrdiff_t i = 0; i < width; ++i) {
-        const double s0 = s[i * C], s1 = s[i * C + 1], s2 = s[i * C + 2];
-        for (int c = 0; c < 3; ++c)
-            d[i * C + c] = roundSaturate<Ipp8u>(t[c][0] * s0 + t[c][1] * s1 + t[c][2] * s2 + t[c][3]);
+    Block blk;
+    for (std::ptrdiff_t x = 0; x < width; x += kBlock) {
+        const std::ptrdiff_t n = width - x < kBlock ? width - x : kBlock;
+        spreadPixels<C>(s + x * C, blk, n);
+        twistBlock(blk, t, n);
+        gatherPixels<C>(blk, d + x * C, n);
     }
 }
 
