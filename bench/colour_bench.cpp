@@ -4,6 +4,7 @@
 // written of the operands (the in-place twist counts those of its
 // out-of-place form, its temporary copy being its own cost).
 #include <cstring>
+#include <vector>
 
 #include <pictorel/Pictorel.h>
 
@@ -42,6 +43,30 @@ void rgbToYCbCr(benchmark::State& st)
     st.SetBytesProcessed(st.iterations() * 6 * kPixels);
 }
 
+void yCbCrToRgb(benchmark::State& st)
+{
+    Image<Ipp8u> src(kW * 3, kH, 0x9B), dst(kW * 3, kH);
+    for (auto _ : st) {
+        Pictorel::YCbCrToRGB_8u_C3R(src.data, src.step, dst.data, dst.step, kW, kH);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations() * kPixels);
+    st.SetBytesProcessed(st.iterations() * 6 * kPixels);
+}
+
+void yuv420ToRgb(benchmark::State& st)
+{
+    std::vector<Ipp8u> y(static_cast<std::size_t>(kPixels), 0x6E), u(static_cast<std::size_t>(kPixels / 4), 0x50),
+        v(u.size(), 0xA0), rgb(static_cast<std::size_t>(3 * kPixels));
+    const unsigned char* planes[3] = {y.data(), u.data(), v.data()};
+    for (auto _ : st) {
+        Pictorel::YUV420ToRGB_8u_P3C3(planes, rgb.data(), kW, kH);
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(st.iterations() * kPixels);
+    st.SetBytesProcessed(st.iterations() * kPixels * 9 / 2);
+}
+
 void yuv422ToRgb(benchmark::State& st)
 {
     Image<Ipp8u> src(kW * 2, kH, 0x6E), dst(kW * 3, kH);
@@ -67,7 +92,9 @@ void colorTwistInPlace(benchmark::State& st)
 
 const int registered = [] {
     registerPerIsa("RGBToYCbCr_8u_C3R", rgbToYCbCr);
+    registerPerIsa("YCbCrToRGB_8u_C3R", yCbCrToRgb);
     registerPerIsa("YUV422ToRGB_8u_C2C3R", yuv422ToRgb);
+    registerPerIsa("YUV420ToRGB_8u_P3C3", yuv420ToRgb);
     registerPerIsa("ColorTwist32f_8u_C3IR", colorTwistInPlace);
     return 0;
 }();

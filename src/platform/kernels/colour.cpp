@@ -252,19 +252,92 @@ constexpr bool runsInFloat()
     return true;
 }
 
+// Term j of row c, left out when its coefficient is 0 (the sums are exact,
+// so the order and the terms left out do not change them).
 template <const Form& F, int C>
-inline void formChannelFloat(const float* __restrict a, const float* __restrict b, const float* __restrict d,
-                             Ipp8u* __restrict out, std::ptrdiff_t n) noexcept
+inline float formTerms(float b, float d) noexcept
 {
-    constexpr float k0 = F.k[C][0], k1 = F.k[C][1], k2 = F.k[C][2];
     constexpr float o = static_cast<float>(F.o[C] + F.den / 2) + 0.5f;
+    float w = o;
+    if constexpr (F.k[C][1] != 0) w += static_cast<float>(F.k[C][1]) * b;
+    if constexpr (F.k[C][2] != 0) w += static_cast<float>(F.k[C][2]) * d;
+    return w;
+}
+
+// The rounded and saturated n / D from w = n + D / 2 + 1/2 (see above).
+template <const Form& F>
+inline Ipp8u floatToByte(float w) noexcept
+{
     constexpr float inv = 1.0f / static_cast<float>(F.den);
-    for (std::ptrdiff_t i = 0; i < n; ++i) {
-        const float w = k0 * a[i] + k1 * b[i] + k2 * d[i] + o;
-        const std::int32_t q = static_cast<std::int32_t>(w * inv);
-        const std::int32_t below = static_cast<std::int32_t>((w - 1.0f) * inv);
-        const std::int32_t v = q - ((q - below) & q);
-        out[i] = static_cast<Ipp8u>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    const std::int32_t q = static_cast<std::int32_t>(w * inv);
+    const std::int32_t below = static_cast<std::int32_t>((w - 1.0f) * inv);
+    const std::int32_t v = q - ((q - below) & q);
+    return static_cast<Ipp8u>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+
+#if defined(__AVX2__)
+// Eight int32 lanes as bytes, saturated (the low half of the result).
+inline __m128i lanesToBytes(__m256i v) noexcept
+{
+    const __m256i words = _mm256_packs_epi32(v, v);           // v0..3 v0..3 | v4..7 v4..7
+    const __m256i bytes = _mm256_packus_epi16(words, words);  // saturated to 0..255
+    return _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
+}
+
+template <const Form& F, int C>
+inline __m256 formTerms8(__m256 b, __m256 d) noexcept
+{
+    __m256 w = _mm256_set1_ps(static_cast<float>(F.o[C] + F.den / 2) + 0.5f);
+    if constexpr (F.k[C][1] != 0) w = _mm256_add_ps(w, _mm256_mul_ps(_mm256_set1_ps(static_cast<float>(F.k[C][1])), b));
+    if constexpr (F.k[C][2] != 0) w = _mm256_add_ps(w, _mm256_mul_ps(_mm256_set1_ps(static_cast<float>(F.k[C][2])), d));
+    return w;
+}
+
+template <const Form& F>
+inline __m128i floatToBytes8(__m256 w) noexcept
+{
+    const __m256 inv = _mm256_set1_ps(1.0f / static_cast<float>(F.den));
+    const __m256i q = _mm256_cvttps_epi32(_mm256_mul_ps(w, inv));
+    const __m256i below = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(w, _mm256_set1_ps(1.0f)), inv));
+    return lanesToBytes(_mm256_sub_epi32(q, _mm256_and_si256(_mm256_sub_epi32(q, below), q)));
+}
+#endif
+
+// The three rows over a block; a first term shared by the three rows (the
+// luma of the decoders) is computed once.
+template <const Form& F>
+inline void formBlockFloat(const std::int32_t* __restrict a, const std::int32_t* __restrict b,
+                           const std::int32_t* __restrict d, Ipp8u* __restrict out0, Ipp8u* __restrict out1,
+                           Ipp8u* __restrict out2, std::ptrdiff_t n) noexcept
+{
+    constexpr bool kShared = F.k[0][0] == F.k[1][0] && F.k[0][0] == F.k[2][0];
+    std::ptrdiff_t i = 0;
+#if defined(__AVX2__)
+    {
+        auto load = [](const std::int32_t* p) {
+            return _mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(p)));
+        };
+        auto first = [](int k, __m256 x) { return _mm256_mul_ps(_mm256_set1_ps(static_cast<float>(k)), x); };
+        auto store = [](Ipp8u* p, __m128i v) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v); };
+        for (; i + 8 <= n; i += 8) {
+            const __m256 fa = load(a + i), fb = load(b + i), fd = load(d + i);
+            const __m256 base0 = first(F.k[0][0], fa);
+            const __m256 base1 = kShared ? base0 : first(F.k[1][0], fa);
+            const __m256 base2 = kShared ? base0 : first(F.k[2][0], fa);
+            store(out0 + i, floatToBytes8<F>(_mm256_add_ps(base0, formTerms8<F, 0>(fb, fd))));
+            store(out1 + i, floatToBytes8<F>(_mm256_add_ps(base1, formTerms8<F, 1>(fb, fd))));
+            store(out2 + i, floatToBytes8<F>(_mm256_add_ps(base2, formTerms8<F, 2>(fb, fd))));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const float fa = static_cast<float>(a[i]), fb = static_cast<float>(b[i]), fd = static_cast<float>(d[i]);
+        const float base0 = static_cast<float>(F.k[0][0]) * fa;
+        const float base1 = kShared ? base0 : static_cast<float>(F.k[1][0]) * fa;
+        const float base2 = kShared ? base0 : static_cast<float>(F.k[2][0]) * fa;
+        out0[i] = floatToByte<F>(base0 + formTerms<F, 0>(fb, fd));
+        out1[i] = floatToByte<F>(base1 + formTerms<F, 1>(fb, fd));
+        out2[i] = floatToByte<F>(base2 + formTerms<F, 2>(fb, fd));
     }
 }
 
@@ -273,9 +346,6 @@ struct Block {
     alignas(64) std::int32_t a[kBlock];
     alignas(64) std::int32_t b[kBlock];
     alignas(64) std::int32_t c[kBlock];
-    alignas(64) float fa[kBlock];
-    alignas(64) float fb[kBlock];
-    alignas(64) float fc[kBlock];
     alignas(64) Ipp8u out[3][kBlock];
 };
 
@@ -283,14 +353,7 @@ template <const Form& F>
 inline void formBlock(Block& blk, std::ptrdiff_t n) noexcept
 {
     if constexpr (runsInFloat<F>()) {
-        for (std::ptrdiff_t i = 0; i < n; ++i) {
-            blk.fa[i] = static_cast<float>(blk.a[i]);
-            blk.fb[i] = static_cast<float>(blk.b[i]);
-            blk.fc[i] = static_cast<float>(blk.c[i]);
-        }
-        formChannelFloat<F, 0>(blk.fa, blk.fb, blk.fc, blk.out[0], n);
-        formChannelFloat<F, 1>(blk.fa, blk.fb, blk.fc, blk.out[1], n);
-        formChannelFloat<F, 2>(blk.fa, blk.fb, blk.fc, blk.out[2], n);
+        formBlockFloat<F>(blk.a, blk.b, blk.c, blk.out[0], blk.out[1], blk.out[2], n);
     } else {
         formChannel<F, 0>(blk.a, blk.b, blk.c, blk.out[0], n);
         formChannel<F, 1>(blk.a, blk.b, blk.c, blk.out[1], n);
