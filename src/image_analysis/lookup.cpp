@@ -6,7 +6,6 @@
 #include "frame/inplace.h"
 #include "platform/lut.h"
 
-using pictorel::frame::Walk;
 using pictorel::frame::inPlace1;
 using pictorel::frame::Layout;
 using pictorel::frame::ok;
@@ -22,7 +21,9 @@ bool Pictorel::LUT_16u_C1(const unsigned short* PICTOREL_RESTRICT pSrc, int srcS
 bool Pictorel::LUT_16u_C1I(unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height,
                            const int* pValues, const int* pLevels, int nLevels)
 {
-    return inPlace1<Layout::C1, Walk::Bands>(ippiLUT_16u_C1R, pSrcDst, srcDstStep, width, height, pValues, pLevels,
+    // The whole image at once: on large regions the lookup first builds a
+    // table of every 16-bit value, which bands would be too small to earn.
+    return inPlace1<Layout::C1>(ippiLUT_16u_C1R, pSrcDst, srcDstStep, width, height, pValues, pLevels,
                                 nLevels);
 }
 
@@ -37,7 +38,7 @@ bool Pictorel::LUT_Linear_16u_C1R(const unsigned short* PICTOREL_RESTRICT pSrc, 
 bool Pictorel::LUT_Linear_16u_C1IR(unsigned short* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width, int height,
                                    const int* pValues, const int* pLevels, int nLevels)
 {
-    return inPlace1<Layout::C1, Walk::Bands>(ippiLUT_Linear_16u_C1R, pSrcDst, srcDstStep, width, height, pValues,
+    return inPlace1<Layout::C1>(ippiLUT_Linear_16u_C1R, pSrcDst, srcDstStep, width, height, pValues,
                                 pLevels, nLevels);
 }
 

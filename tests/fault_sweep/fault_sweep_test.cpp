@@ -531,7 +531,7 @@ std::vector<SweepRow> rows()
         [](GuardedVector<Ipp8u>& v, GuardedVector<Ipp8u>& s) { return SPW::Add_8u_I(s.data(), v.data(), v.size(), 0); },
         20000));
     r.push_back(imageRow<Ipp16u>(
-        "LUT_16u_C1I, 128x128, in bands", 1,
+        "LUT_16u_C1I, 128x128, its table of every value", 1,
         [](I16& i, I16&) {
             const int values[4] = {7, 9000, 300, 65535};
             const int levels[4] = {0, 20000, 40000, 65536};
