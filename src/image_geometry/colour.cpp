@@ -34,11 +34,13 @@ bool Pictorel::YUV420ToRGB_8u_P3C3(const unsigned char* pSrc[3], unsigned char* 
 bool Pictorel::ColorTwist32f_8u_C3IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
                                      int height, const float twist[3][4])
 {
-    return inPlace1<Layout::C3, Walk::Bands>(ippiColorTwist32f_8u_C3R, pSrcDst, srcDstStep, width, height, twist);
+    return inPlace1<Layout::C3, Walk::Bands>(ippiColorTwist32f_8u_C3R, pSrcDst, srcDstStep, width, height,
+                                             twist);
 }
 
 bool Pictorel::ColorTwist32f_8u_AC4IR(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,
                                       int height, const float twist[3][4])
 {
-    return inPlace1<Layout::AC4, Walk::Bands>(ippiColorTwist32f_8u_AC4R, pSrcDst, srcDstStep, width, height, twist);
+    return inPlace1<Layout::AC4, Walk::Bands>(ippiColorTwist32f_8u_AC4R, pSrcDst, srcDstStep, width, height,
+                                              twist);
 }

@@ -25,7 +25,7 @@ using pictorel::frame::ok;
     bool Pictorel::op##C_##pair##I(VT value, T* PICTOREL_RESTRICT pSrcDst, int srcDstStep,     \
                                    int width, int height SF)                                   \
     {                                                                                          \
-        return inPlaceC<Layout::L, Walk::Bands>(ippi##op##C_##prim, value, pSrcDst, srcDstStep, width,      \
+        return inPlaceC<Layout::L, Walk::Bands>(ippi##op##C_##prim, value, pSrcDst, srcDstStep, width, \
                                    height SFARG);                                              \
     }                                                                                          \
     bool Pictorel::op##_##pair(const T* PICTOREL_RESTRICT pSrc1, int src1Step,                 \
@@ -39,7 +39,7 @@ using pictorel::frame::ok;
                                   T* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,     \
                                   int height SF)                                               \
     {                                                                                          \
-        return inPlace2<Layout::L, Walk::Bands>(ippi##op##_##prim, pSrc, srcStep, pSrcDst, srcDstStep,      \
+        return inPlace2<Layout::L, Walk::Bands>(ippi##op##_##prim, pSrc, srcStep, pSrcDst, srcDstStep, \
                                    width, height SFARG);                                       \
     }
 
@@ -47,14 +47,14 @@ using pictorel::frame::ok;
 #define PICTOREL_SFARG , scaleFactor
 #define PICTOREL_ARITH_OP(op)                                                                                \
     PICTOREL_ARITH_FORMS(op, unsigned char, 8u_C1, C1, unsigned char, 8u_C1RSfs, PICTOREL_SF, PICTOREL_SFARG) \
-    PICTOREL_ARITH_FORMS(op, unsigned char, 8u_C3, C3, const unsigned char*, 8u_C3RSfs, PICTOREL_SF,        \
+    PICTOREL_ARITH_FORMS(op, unsigned char, 8u_C3, C3, const unsigned char*, 8u_C3RSfs, PICTOREL_SF,         \
                          PICTOREL_SFARG)                                                                     \
-    PICTOREL_ARITH_FORMS(op, unsigned char, 8u_C4, C4, const unsigned char*, 8u_C4RSfs, PICTOREL_SF,        \
+    PICTOREL_ARITH_FORMS(op, unsigned char, 8u_C4, C4, const unsigned char*, 8u_C4RSfs, PICTOREL_SF,         \
                          PICTOREL_SFARG)                                                                     \
-    PICTOREL_ARITH_FORMS(op, unsigned short, 16u_C1, C1, unsigned short, 16u_C1RSfs, PICTOREL_SF,          \
+    PICTOREL_ARITH_FORMS(op, unsigned short, 16u_C1, C1, unsigned short, 16u_C1RSfs, PICTOREL_SF,            \
                          PICTOREL_SFARG)                                                                     \
-    PICTOREL_ARITH_FORMS(op, short, 16s_C1, C1, short, 16s_C1RSfs, PICTOREL_SF, PICTOREL_SFARG)            \
-    PICTOREL_ARITH_FORMS(op, float, 32f_C1, C1, float, 32f_C1R, , )                                        \
+    PICTOREL_ARITH_FORMS(op, short, 16s_C1, C1, short, 16s_C1RSfs, PICTOREL_SF, PICTOREL_SFARG)              \
+    PICTOREL_ARITH_FORMS(op, float, 32f_C1, C1, float, 32f_C1R, , )                                          \
     PICTOREL_ARITH_FORMS(op, float, 32f_C3, C3, const float*, 32f_C3R, , )
 
 PICTOREL_ARITH_OP(Add)

@@ -28,7 +28,7 @@ using pictorel::frame::ok;
                                   T* PICTOREL_RESTRICT pSrcDst, int srcDstStep, int width,     \
                                   int height)                                                  \
     {                                                                                          \
-        return inPlace2<Layout::L, Walk::Bands>(ippi##op##_##prim, pSrc, srcStep, pSrcDst, srcDstStep,      \
+        return inPlace2<Layout::L, Walk::Bands>(ippi##op##_##prim, pSrc, srcStep, pSrcDst, srcDstStep, \
                                    width, height);                                             \
     }                                                                                          \
     bool Pictorel::op##C_##pair(const T* PICTOREL_RESTRICT pSrc, int srcStep, VT value,        \
@@ -43,14 +43,14 @@ using pictorel::frame::ok;
     bool Pictorel::op##C_##pair##I(T* PICTOREL_RESTRICT pSrcDst, int srcDstStep, VT value,     \
                                    int width, int height)                                      \
     {                                                                                          \
-        return inPlaceC<Layout::L, Walk::Bands>(ippi##op##C_##prim, value, pSrcDst, srcDstStep, width,      \
+        return inPlaceC<Layout::L, Walk::Bands>(ippi##op##C_##prim, value, pSrcDst, srcDstStep, width, \
                                    height);                                                    \
     }
 #define PICTOREL_CONSTANT_BEFORE(op, T, pair, L, VT, prim)                                     \
     bool Pictorel::op##C_##pair##I(VT value, T* PICTOREL_RESTRICT pSrcDst, int srcDstStep,     \
                                    int width, int height)                                      \
     {                                                                                          \
-        return inPlaceC<Layout::L, Walk::Bands>(ippi##op##C_##prim, value, pSrcDst, srcDstStep, width,      \
+        return inPlaceC<Layout::L, Walk::Bands>(ippi##op##C_##prim, value, pSrcDst, srcDstStep, width, \
                                    height);                                                    \
     }
 
@@ -80,7 +80,7 @@ PICTOREL_LOGIC_OP(Xor)
     bool Pictorel::Not_8u_##Cn##I(unsigned char* PICTOREL_RESTRICT pSrcDst, int srcDstStep,    \
                                   int width, int height)                                       \
     {                                                                                          \
-        return inPlace1<Layout::Cn, Walk::Bands>(ippiNot_8u_##Cn##R, pSrcDst, srcDstStep, width, height);   \
+        return inPlace1<Layout::Cn, Walk::Bands>(ippiNot_8u_##Cn##R, pSrcDst, srcDstStep, width, height); \
     }
 
 PICTOREL_NOT_FORMS(C1)

@@ -76,7 +76,7 @@ bool inPlaceRows(Complex32f* pSrcDst, int srcDstStep, int width, int height, boo
                                constantRows(ipps##op##C_32fc, tmp, tmpStep, ipp(value),        \
                                             rowAt(ipp(pSrcDst), srcDstStep, y), srcDstStep,    \
                                             width, rows);                                      \
-                           });                                                                                    \
+                           });                                                                 \
     }                                                                                          \
     bool Pictorel::op##_32fc_C1(const Complex32f* PICTOREL_RESTRICT pSrc1, int src1Step,       \
                                 const Complex32f* PICTOREL_RESTRICT pSrc2, int src2Step,       \
@@ -97,7 +97,7 @@ bool inPlaceRows(Complex32f* pSrcDst, int srcDstStep, int width, int height, boo
             [&](const Ipp32fc* tmp, int tmpStep, int y, int rows) {                            \
                 imageRows(ipps##op##_32fc, rowAt(ipp(pSrc), srcStep, y), srcStep, tmp, tmpStep, \
                           rowAt(ipp(pSrcDst), srcDstStep, y), srcDstStep, width, rows);        \
-            });                                                                                    \
+            });                                                                                \
     }
 
 PICTOREL_COMPLEX_FORMS(Add)

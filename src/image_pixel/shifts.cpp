@@ -22,7 +22,7 @@ using pictorel::frame::ok;
     bool Pictorel::op##_##pair##IR(VT value, T* PICTOREL_RESTRICT pSrcDst, int srcDstStep,     \
                                    int width, int height)                                      \
     {                                                                                          \
-        return inPlaceC<Layout::L, Walk::Bands>(ippi##op##_##pair##R, value, pSrcDst, srcDstStep, width,    \
+        return inPlaceC<Layout::L, Walk::Bands>(ippi##op##_##pair##R, value, pSrcDst, srcDstStep, width, \
                                    height);                                                    \
     }
 

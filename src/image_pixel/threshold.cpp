@@ -17,19 +17,19 @@ using pictorel::frame::ok;
 // Clamping by relation, out of place and in place; TT is the threshold's type.
 #define PICTOREL_CLAMP(rel, code, pair, L, TT, prim)                                            \
     bool Pictorel::Threshold##rel##_##pair##R(const float* R_ pSrc, int srcStep, float* R_ pDst, \
-                                              int dstStep, int width, int height, TT threshold)  \
+                                              int dstStep, int width, int height, TT threshold) \
     {                                                                                           \
         return ok(prim(pSrc, srcStep, pDst, dstStep, IppiSize{width, height}, threshold, code)); \
     }                                                                                           \
-    bool Pictorel::Threshold##rel##_##pair##IR(float* R_ pSrcDst, int srcDstStep, int width,     \
+    bool Pictorel::Threshold##rel##_##pair##IR(float* R_ pSrcDst, int srcDstStep, int width,    \
                                                int height, TT threshold)                        \
     {                                                                                           \
-        return inPlace1<Layout::L, Walk::Bands>(prim, pSrcDst, srcDstStep, width, height, threshold, code);  \
+        return inPlace1<Layout::L, Walk::Bands>(prim, pSrcDst, srcDstStep, width, height, threshold, code); \
     }
 
 // Replacement by relation; the 8u family has an in-place form.
 #define PICTOREL_REPLACE(rel, code, T, pair, prim)                                              \
-    bool Pictorel::Threshold##rel##_Val_##pair##R(const T* R_ pSrc, int srcStep, T* R_ pDst,     \
+    bool Pictorel::Threshold##rel##_Val_##pair##R(const T* R_ pSrc, int srcStep, T* R_ pDst,    \
                                                   int dstStep, int width, int height,           \
                                                   T threshold, T value)                         \
     {                                                                                           \
@@ -37,7 +37,7 @@ using pictorel::frame::ok;
                        code));                                                                  \
     }
 #define PICTOREL_REPLACE_IN_PLACE(rel, code, T, pair, prim)                                     \
-    bool Pictorel::Threshold##rel##_Val_##pair##IR(T* R_ pSrcDst, int srcDstStep, int width,     \
+    bool Pictorel::Threshold##rel##_Val_##pair##IR(T* R_ pSrcDst, int srcDstStep, int width,    \
                                                    int height, T threshold, T value)            \
     {                                                                                           \
         return inPlace1<Layout::C1, Walk::Bands>(prim, pSrcDst, srcDstStep, width, height, threshold, value, \
@@ -65,7 +65,7 @@ PICTOREL_RELATIONS(PICTOREL_REPLACE, float, 32f_C1, ippiThreshold_Val_32f_C1R)
 // Fixed directions: the threshold parameters as declared (PARAMS) and as
 // passed on (ARGS).
 #define PICTOREL_FIXED(name, T, prim, PARAMS, ARGS)                                             \
-    bool Pictorel::name(const T* R_ pSrc, int srcStep, T* R_ pDst, int dstStep, int width,       \
+    bool Pictorel::name(const T* R_ pSrc, int srcStep, T* R_ pDst, int dstStep, int width,      \
                         int height, PARAMS)                                                     \
     {                                                                                           \
         return ok(prim(pSrc, srcStep, pDst, dstStep, IppiSize{width, height}, ARGS));           \
@@ -73,7 +73,7 @@ PICTOREL_RELATIONS(PICTOREL_REPLACE, float, 32f_C1, ippiThreshold_Val_32f_C1R)
 #define PICTOREL_FIXED_IN_PLACE(name, T, L, prim, PARAMS, ARGS)                                 \
     bool Pictorel::name(T* R_ pSrcDst, int srcDstStep, int width, int height, PARAMS)           \
     {                                                                                           \
-        return inPlace1<Layout::L, Walk::Bands>(prim, pSrcDst, srcDstStep, width, height, ARGS);             \
+        return inPlace1<Layout::L, Walk::Bands>(prim, pSrcDst, srcDstStep, width, height, ARGS); \
     }
 #define PICTOREL_ARGS(...) __VA_ARGS__
 

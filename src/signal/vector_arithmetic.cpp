@@ -17,59 +17,59 @@ using pictorel::frame::ok;
 // Two vectors, and in place: pSrcDst = op(pSrc, old).
 #define PICTOREL_VV(name, T, prim)                                                            \
     bool SignalProcessingWrapper::name(const T* R_ pSrc1, const T* R_ pSrc2, T* R_ pDst, int len) \
-    {                                                                                          \
+    {                                                                                         \
         return ok(prim(pSrc1, pSrc2, pDst, len));                                             \
-    }                                                                                          \
+    }                                                                                         \
     bool SignalProcessingWrapper::name##_I(const T* R_ pSrc, T* R_ pSrcDst, int len)          \
-    {                                                                                          \
-        return inPlaceVec2<Walk::Bands>(prim, pSrc, pSrcDst, len);                                         \
+    {                                                                                         \
+        return inPlaceVec2<Walk::Bands>(prim, pSrc, pSrcDst, len);                            \
     }
-#define PICTOREL_VV_SFS(name, T, prim)                                                        \
+#define PICTOREL_VV_SFS(name, T, prim)                                                         \
     bool SignalProcessingWrapper::name(const T* R_ pSrc1, const T* R_ pSrc2, T* R_ pDst, int len, \
                                        int scaleFactor)                                        \
     {                                                                                          \
-        return ok(prim(pSrc1, pSrc2, pDst, len, scaleFactor));                                \
+        return ok(prim(pSrc1, pSrc2, pDst, len, scaleFactor));                                 \
     }                                                                                          \
     bool SignalProcessingWrapper::name##_I(const T* R_ pSrc, T* R_ pSrcDst, int len, int scaleFactor) \
     {                                                                                          \
-        return inPlaceVec2<Walk::Bands>(prim, pSrc, pSrcDst, len, scaleFactor);                            \
+        return inPlaceVec2<Walk::Bands>(prim, pSrc, pSrcDst, len, scaleFactor);                \
     }
 
 // A constant, and in place: pSrcDst = op(old, val), the in-place form taking
 // (pSrcDst, val, ...) in order A and (val, pSrcDst, ...) in order B.
 #define PICTOREL_VC_(name, T, prim)                                                           \
     bool SignalProcessingWrapper::name(const T* R_ pSrc, T val, T* R_ pDst, int len)          \
-    {                                                                                          \
+    {                                                                                         \
         return ok(prim(pSrc, val, pDst, len));                                                \
     }
 #define PICTOREL_VC_SFS_(name, T, prim)                                                       \
     bool SignalProcessingWrapper::name(const T* R_ pSrc, T val, T* R_ pDst, int len, int scaleFactor) \
-    {                                                                                          \
+    {                                                                                         \
         return ok(prim(pSrc, val, pDst, len, scaleFactor));                                   \
     }
 #define PICTOREL_VC_A(name, T, prim)                                                          \
     PICTOREL_VC_(name, T, prim)                                                               \
     bool SignalProcessingWrapper::name##_I(T* R_ pSrcDst, T val, int len)                     \
-    {                                                                                          \
-        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len);                                          \
+    {                                                                                         \
+        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len);                             \
     }
 #define PICTOREL_VC_B(name, T, prim)                                                          \
     PICTOREL_VC_(name, T, prim)                                                               \
     bool SignalProcessingWrapper::name##_I(T val, T* R_ pSrcDst, int len)                     \
-    {                                                                                          \
-        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len);                                          \
+    {                                                                                         \
+        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len);                             \
     }
 #define PICTOREL_VC_A_SFS(name, T, prim)                                                      \
     PICTOREL_VC_SFS_(name, T, prim)                                                           \
     bool SignalProcessingWrapper::name##_I(T* R_ pSrcDst, T val, int len, int scaleFactor)    \
-    {                                                                                          \
-        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len, scaleFactor);                             \
+    {                                                                                         \
+        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len, scaleFactor);                \
     }
 #define PICTOREL_VC_B_SFS(name, T, prim)                                                      \
     PICTOREL_VC_SFS_(name, T, prim)                                                           \
     bool SignalProcessingWrapper::name##_I(T val, T* R_ pSrcDst, int len, int scaleFactor)    \
-    {                                                                                          \
-        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len, scaleFactor);                             \
+    {                                                                                         \
+        return inPlaceVecC<Walk::Bands>(prim, val, pSrcDst, len, scaleFactor);                \
     }
 
 PICTOREL_VV_SFS(Add_8u, unsigned char, ippsAdd_8u_Sfs)

@@ -19,7 +19,10 @@ using pictorel::frame::ok;
     }
 #define PICTOREL_FUNCTION_I(name, T, prim)                                                    \
     PICTOREL_FUNCTION(name, T, prim)                                                          \
-    bool SignalProcessingWrapper::name##_I(T* R_ pSrcDst, int len) { return inPlaceVec1<Walk::Bands>(prim, pSrcDst, len); }
+    bool SignalProcessingWrapper::name##_I(T* R_ pSrcDst, int len)                            \
+    {                                                                                          \
+        return inPlaceVec1<Walk::Bands>(prim, pSrcDst, len);                                  \
+    }
 
 PICTOREL_FUNCTION_I(Exp_32f, float, ippsExp_32f)
 PICTOREL_FUNCTION_I(Exp_64f, double, ippsExp_64f)

@@ -82,14 +82,14 @@ IppStatus complexC(const Ipp32fc* pSrc, Ipp32fc val, Ipp32fc* pDst, int len, F f
 
 }  // namespace
 
-#define PICTOREL_DEFINE_COMPLEX_OP(op, order, divide)                                    \
+#define PICTOREL_DEFINE_COMPLEX_OP(op, order, divide)                                          \
     IppStatus ipps##op##_32fc(const Ipp32fc* pSrc1, const Ipp32fc* pSrc2, Ipp32fc* pDst, int len) \
     {                                                                                          \
-        return complex2<Order::order, divide>(pSrc1, pSrc2, pDst, len, Complex##op{});           \
+        return complex2<Order::order, divide>(pSrc1, pSrc2, pDst, len, Complex##op{});         \
     }                                                                                          \
     IppStatus ipps##op##C_32fc(const Ipp32fc* pSrc, Ipp32fc val, Ipp32fc* pDst, int len)       \
     {                                                                                          \
-        return complexC<divide>(pSrc, val, pDst, len, Complex##op{});                                \
+        return complexC<divide>(pSrc, val, pDst, len, Complex##op{});                          \
     }
 
 PICTOREL_DEFINE_COMPLEX_OP(Add, Direct, false)
