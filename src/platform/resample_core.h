@@ -43,6 +43,8 @@
 
 #if defined(PICTOREL_ISA_avx2) || defined(PICTOREL_ISA_avx512)
 #  include <immintrin.h>
+#elif defined(__SSE2__)
+#  include <emmintrin.h>
 #endif
 
 namespace pictorel::platform::resample {
@@ -107,21 +109,43 @@ constexpr int kernelTaps(Kernel k) noexcept
 inline constexpr int kMaxTaps = 4;
 
 // The two-parameter (Mitchell-Netravali) cubic at distance x >= 0.
+// Both pieces are evaluated and one is selected, so that a loop of these
+// vectorises; the values are those of the piece alone.
 inline double bcCubic(double x, double b, double c) noexcept
 {
-    if (x < 1.0)
-        return ((12.0 - 9.0 * b - 6.0 * c) * x * x * x + (-18.0 + 12.0 * b + 6.0 * c) * x * x +
-                (6.0 - 2.0 * b)) / 6.0;
-    if (x < 2.0)
-        return ((-b - 6.0 * c) * x * x * x + (6.0 * b + 30.0 * c) * x * x +
-                (-12.0 * b - 48.0 * c) * x + (8.0 * b + 24.0 * c)) / 6.0;
-    return 0.0;
+    const double inner = ((12.0 - 9.0 * b - 6.0 * c) * x * x * x + (-18.0 + 12.0 * b + 6.0 * c) * x * x +
+                          (6.0 - 2.0 * b)) / 6.0;
+    const double outer = ((-b - 6.0 * c) * x * x * x + (6.0 * b + 30.0 * c) * x * x +
+                          (-12.0 * b - 48.0 * c) * x + (8.0 * b + 24.0 * c)) / 6.0;
+    return x < 1.0 ? inner : (x < 2.0 ? outer : 0.0);
 }
 
 // Weights of the kernelTaps taps at source index positions origin,
 // origin + 1, ... for a sample at fractional distance t in [0, 1) past the
 // second tap of the cubics (the first of the linear kernel). Nearest has one
 // tap of weight 1; the area average has no fixed taps.
+// K is Linear, Cubic or Cubic2P (the two-parameter cubic with m.b, m.c,
+// which BSpline and CatmullRom are).
+template <Kernel K>
+inline void fixedWeights(const Method& m, double t, double* w) noexcept
+{
+    if constexpr (K == Kernel::Linear) {
+        w[0] = 1.0 - t;
+        w[1] = t;
+    } else if constexpr (K == Kernel::Cubic) {  // Lagrange polynomials through the taps -1, 0, 1, 2
+        w[0] = -t * (t - 1.0) * (t - 2.0) / 6.0;
+        w[1] = (t + 1.0) * (t - 1.0) * (t - 2.0) / 2.0;
+        w[2] = -(t + 1.0) * t * (t - 2.0) / 2.0;
+        w[3] = (t + 1.0) * t * (t - 1.0) / 6.0;
+    } else {
+        static_assert(K == Kernel::Cubic2P);
+        w[0] = bcCubic(1.0 + t, m.b, m.c);
+        w[1] = bcCubic(t, m.b, m.c);
+        w[2] = bcCubic(1.0 - t, m.b, m.c);
+        w[3] = bcCubic(2.0 - t, m.b, m.c);
+    }
+}
+
 inline void kernelWeights(const Method& m, double t, double* w) noexcept
 {
     switch (m.kernel) {
@@ -129,22 +153,15 @@ inline void kernelWeights(const Method& m, double t, double* w) noexcept
         w[0] = 1.0;
         break;
     case Kernel::Linear:
-        w[0] = 1.0 - t;
-        w[1] = t;
+        fixedWeights<Kernel::Linear>(m, t, w);
         break;
-    case Kernel::Cubic:  // Lagrange polynomials through the taps -1, 0, 1, 2
-        w[0] = -t * (t - 1.0) * (t - 2.0) / 6.0;
-        w[1] = (t + 1.0) * (t - 1.0) * (t - 2.0) / 2.0;
-        w[2] = -(t + 1.0) * t * (t - 2.0) / 2.0;
-        w[3] = (t + 1.0) * t * (t - 1.0) / 6.0;
+    case Kernel::Cubic:
+        fixedWeights<Kernel::Cubic>(m, t, w);
         break;
     case Kernel::BSpline:
     case Kernel::CatmullRom:
     case Kernel::Cubic2P:
-        w[0] = bcCubic(1.0 + t, m.b, m.c);
-        w[1] = bcCubic(t, m.b, m.c);
-        w[2] = bcCubic(1.0 - t, m.b, m.c);
-        w[3] = bcCubic(2.0 - t, m.b, m.c);
+        fixedWeights<Kernel::Cubic2P>(m, t, w);
         break;
     case Kernel::Super:
         break;
@@ -217,10 +234,49 @@ inline int interpolationTaps(const Method& m, double p, int lo, int hi, int* ind
 // first, then the rows vertically, each sum in tap order, as the separable
 // pipeline does. Taps is fixed so that the tap loops unroll and the channels
 // run side by side.
+// Four channels run as the lanes of one vector: the same products and sums
+// per channel, in the same order.
+typedef float Lanes4 __attribute__((vector_size(16)));
+
+template <class T>
+inline Lanes4 loadLanes4(const T* p) noexcept
+{
+#if defined(__SSE2__)
+    if constexpr (std::is_same_v<T, Ipp8u>) {
+        std::int32_t bits;
+        std::memcpy(&bits, p, sizeof bits);
+        const __m128i b = _mm_cvtsi32_si128(bits);
+#  if defined(PICTOREL_ISA_avx2) || defined(PICTOREL_ISA_avx512)
+        const __m128i i = _mm_cvtepu8_epi32(b);
+#  else
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i i = _mm_unpacklo_epi16(_mm_unpacklo_epi8(b, zero), zero);
+#  endif
+        return static_cast<Lanes4>(_mm_cvtepi32_ps(i));
+    }
+#endif
+    typedef T Elements4 __attribute__((vector_size(4 * sizeof(T))));
+    Elements4 e;
+    std::memcpy(&e, p, sizeof e);
+    return __builtin_convertvector(e, Lanes4);
+}
+
 template <class T, int C, int Taps>
 void sampleTaps(const T* src, int srcStep, const int* ix, const float* wx, const int* iy, const float* wy,
                 float* out) noexcept
 {
+    if constexpr (C == 4) {
+        Lanes4 acc{};
+        for (int b = 0; b < Taps; ++b) {
+            const T* row = rowAt(src, srcStep, iy[b]);
+            Lanes4 h = loadLanes4(row + ix[0] * C);
+            if (Taps > 1) h = wx[0] * h;
+            for (int a = 1; a < Taps; ++a) h = h + wx[a] * loadLanes4(row + ix[a] * C);
+            acc = Taps == 1 ? h : (b == 0 ? wy[0] * h : acc + wy[b] * h);
+        }
+        std::memcpy(out, &acc, sizeof acc);
+        return;
+    }
     float acc[C];
     for (int b = 0; b < Taps; ++b) {
         const T* row = rowAt(src, srcStep, iy[b]);
@@ -249,6 +305,122 @@ void samplePoint(const T* src, int srcStep, int xLo, int xHi, int yLo, int yHi, 
     case 1: sampleTaps<T, C, 1>(src, srcStep, ix, wx, iy, wy, out); break;
     case 2: sampleTaps<T, C, 2>(src, srcStep, ix, wx, iy, wy, out); break;
     default: sampleTaps<T, C, 4>(src, srcStep, ix, wx, iy, wy, out); break;
+    }
+}
+
+// ---- Runs of points ---------------------------------------------------------
+
+// The points of a map-driven run handled at a time.
+inline constexpr int kPointRun = 256;
+
+// The taps of up to kPointRun positions of one axis, in planes (structure of
+// arrays): index[k][j] and weight[k][j] are tap k of position j.
+struct PointTaps {
+    int index[kMaxTaps][kPointRun];
+    float weight[kMaxTaps][kPointRun];
+};
+
+// floor(u) for |u| < 2^51: u rounded to an integer by adding and subtracting
+// 1.5 * 2^52 (exact there), less one where that went up. Exact, and a plain
+// vectorisable expression (no library call).
+inline double floorExact(double u) noexcept
+{
+    constexpr double magic = 6755399441055744.0;  // 1.5 * 2^52
+    const double r = (u + magic) - magic;
+    return r > u ? r - 1.0 : r;
+}
+
+// interpolationTaps for the positions p[0 .. n) of an axis whose source
+// range is [lo, hi), with the kernel K (Nearest, Linear, Cubic or Cubic2P):
+// the same indices and weights, each step of it a loop across the
+// positions. A NaN position (a point that is not written) gets the taps of
+// lo, so that every index is a valid one.
+template <Kernel K>
+PICTOREL_ROW_LOOP void pointTapsOf(const Method& m, const double* __restrict p, int n, int lo, int hi,
+                                   PointTaps& out)
+{
+    constexpr int taps = K == Kernel::Nearest ? 1 : (K == Kernel::Linear ? 2 : 4);
+    const double first = lo, last = static_cast<double>(hi) - 1.0;
+    double t[kPointRun], origin[kPointRun];
+    for (int j = 0; j < n; ++j) {
+        double q = keepNear(p[j], lo, hi);
+        q = q == q ? q : first;
+        // As tapOrigin: the nearest pixel's cell holds q; the other kernels
+        // count from the pixel centre below q - 0.5.
+        const double u = K == Kernel::Nearest ? q : q - 0.5;
+        const double f = floorExact(u);
+        t[j] = u - f;
+        origin[j] = K == Kernel::Nearest ? f : f - (taps / 2 - 1);
+    }
+    // The indices, clamped to the range in double (every value an integer
+    // well inside double's exact range), converted once they fit an int.
+    for (int k = 0; k < taps; ++k) {
+        int* __restrict index = out.index[k];
+        for (int j = 0; j < n; ++j) {
+            const double i = origin[j] + k;
+            index[j] = static_cast<int>(i < first ? first : (i > last ? last : i));
+        }
+    }
+    if constexpr (K == Kernel::Nearest) {
+        float* __restrict w0 = out.weight[0];
+        for (int j = 0; j < n; ++j) w0[j] = 1.0f;
+    } else {
+        float* __restrict w0 = out.weight[0];
+        float* __restrict w1 = out.weight[1];
+        float* __restrict w2 = out.weight[2];
+        float* __restrict w3 = out.weight[3];
+        for (int j = 0; j < n; ++j) {
+            double w[kMaxTaps] = {0.0, 0.0, 0.0, 0.0};
+            fixedWeights<K>(m, t[j], w);
+            w0[j] = static_cast<float>(w[0]);
+            w1[j] = static_cast<float>(w[1]);
+            if constexpr (taps == 4) {
+                w2[j] = static_cast<float>(w[2]);
+                w3[j] = static_cast<float>(w[3]);
+            }
+        }
+    }
+}
+
+// The taps of every position of a run (a fixed-support kernel); returns the
+// tap count.
+inline int pointTaps(const Method& m, const double* p, int n, int lo, int hi, PointTaps& out)
+{
+    switch (m.kernel) {
+    case Kernel::Nearest: pointTapsOf<Kernel::Nearest>(m, p, n, lo, hi, out); return 1;
+    case Kernel::Linear: pointTapsOf<Kernel::Linear>(m, p, n, lo, hi, out); return 2;
+    case Kernel::Cubic: pointTapsOf<Kernel::Cubic>(m, p, n, lo, hi, out); return 4;
+    default: pointTapsOf<Kernel::Cubic2P>(m, p, n, lo, hi, out); return 4;
+    }
+}
+
+// Pixels [from, to) of a run interpolated from their taps (pointTaps of
+// both axes), C channels each into out, as samplePoint does pixel by pixel.
+template <class T, int C, int Taps>
+PICTOREL_ROW_LOOP void samplePointsOf(const T* src, int srcStep, const PointTaps& x, const PointTaps& y, int from,
+                                      int to, float* __restrict out)
+{
+    for (int j = from; j < to; ++j) {
+        int ix[Taps], iy[Taps];
+        float wx[Taps], wy[Taps];
+        for (int k = 0; k < Taps; ++k) {
+            ix[k] = x.index[k][j];
+            wx[k] = x.weight[k][j];
+            iy[k] = y.index[k][j];
+            wy[k] = y.weight[k][j];
+        }
+        sampleTaps<T, C, Taps>(src, srcStep, ix, wx, iy, wy, out + static_cast<std::ptrdiff_t>(j) * C);
+    }
+}
+
+template <class T, int C>
+void samplePoints(const T* src, int srcStep, int taps, const PointTaps& x, const PointTaps& y, int from, int to,
+                  float* out)
+{
+    switch (taps) {
+    case 1: samplePointsOf<T, C, 1>(src, srcStep, x, y, from, to, out); break;
+    case 2: samplePointsOf<T, C, 2>(src, srcStep, x, y, from, to, out); break;
+    default: samplePointsOf<T, C, 4>(src, srcStep, x, y, from, to, out); break;
     }
 }
 

@@ -107,12 +107,47 @@ inline bool quadBounds(const Quad& q, Region& dst) noexcept
 }
 
 // Pixels of one run of a destination row handled at a time.
-inline constexpr int kRun = 256;
+inline constexpr int kRun = resample::kPointRun;
+
+// The coverage of the cells (u0 + k, v), k < n, by the quadrilateral, as
+// cellCoverage gives it: its tests of the cell centre with a half-pixel
+// margin against every edge run across the row first and settle most cells
+// at 1 or 0; only the cells left between are clipped and measured. Cells
+// whose point is NaN (not written) get 0.
+inline void coverRun(const Quad& q, int u0, int v, int n, const double* __restrict xs,
+                     const double* __restrict ys, float* __restrict cov) noexcept
+{
+    double ax[4], ay[4], dx[4], dy[4], reach[4];
+    for (int e = 0; e < 4; ++e) {
+        const Point& a = q.p[e];
+        const Point& b = q.p[(e + 1) & 3];
+        ax[e] = a.x;
+        ay[e] = a.y;
+        dx[e] = b.x - a.x;
+        dy[e] = b.y - a.y;
+        reach[e] = 0.5 * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y));
+    }
+    const double dv = v;
+    const auto meets = [&](int e, double du) { return dx[e] * (dv - ay[e]) - dy[e] * (du - ax[e]) + reach[e] > 0.0; };
+    const auto holds = [&](int e, double du) { return dx[e] * (dv - ay[e]) - dy[e] * (du - ax[e]) - reach[e] >= 0.0; };
+    for (int k = 0; k < n; ++k) {
+        const double du = static_cast<double>(u0 + k);
+        // Bitwise, so that the loop carries no branch.
+        const bool reached = meets(0, du) & meets(1, du) & meets(2, du) & meets(3, du);
+        const bool inside = holds(0, du) & holds(1, du) & holds(2, du) & holds(3, du);
+        const bool point = (xs[k] == xs[k]) & (ys[k] == ys[k]);
+        cov[k] = point & reached ? (inside ? 1.0f : -1.0f) : 0.0f;
+    }
+    for (int k = 0; k < n; ++k)
+        if (cov[k] < 0.0f) cov[k] = static_cast<float>(geometry::cellCoverage(q, u0 + k, v));
+}
 
 // Resamples the destination region `dst` of pDst from the source region
 // `src` of pSrc. map(v, u0, n, xs, ys) writes the source points of pixels
 // (u0 + k, v), k < n. `quad` (with smoothed edges only) is the mapped
-// region's outline. Returns the number of pixels written.
+// region's outline. Each run of a row takes its coverage, then the taps of
+// all its points along each axis at once, then samples and stores its
+// written pixels. Returns the number of pixels written.
 template <class T, int C, class Map>
 std::int64_t resampleMapped(const T* pSrc, int srcStep, const Region& src, T* pDst, int dstStep,
                             const Region& dst, const resample::Method& m, const Quad* quad, Map&& map)
@@ -122,32 +157,40 @@ std::int64_t resampleMapped(const T* pSrc, int srcStep, const Region& src, T* pD
     double xs[kRun], ys[kRun];
     float cov[kRun];
     float values[kRun * C];
+    resample::PointTaps tx, ty;
     std::int64_t written = 0;
     for (int v = dst.y0; v < dst.y1; ++v) {
         T* row = rowAt(pDst, dstStep, v);
         for (int u0 = dst.x0; u0 < dst.x1; u0 += kRun) {
             const int n = dst.x1 - u0 < kRun ? dst.x1 - u0 : kRun;
             map(v, u0, n, xs, ys);
-            for (int k = 0; k < n; ++k) {
-                const double x = xs[k], y = ys[k];
-                if (smooth) {
-                    cov[k] = x == x && y == y
-                                 ? static_cast<float>(geometry::cellCoverage(*quad, u0 + k, v))
-                                 : 0.0f;
-                } else {
+            if (smooth) {
+                coverRun(*quad, u0, v, n, xs, ys, cov);
+            } else {
+                for (int k = 0; k < n; ++k) {
+                    const double x = xs[k], y = ys[k];
                     cov[k] = x >= lx && x < hx && y >= ly && y < hy ? 1.0f : 0.0f;
                 }
             }
+            int a = 0;
+            while (a < n && !(cov[a] > 0.0f)) ++a;
+            if (a == n) continue;
+            // Points in pixel-cell coordinates, as the core takes them.
+            for (int k = 0; k < n; ++k) {
+                xs[k] += 0.5;
+                ys[k] += 0.5;
+            }
+            const int taps = resample::pointTaps(m, xs, n, src.x0, src.x1, tx);
+            resample::pointTaps(m, ys, n, src.y0, src.y1, ty);
             // Runs of written pixels, each sampled and stored as one piece.
-            for (int a = 0; a < n;) {
+            while (a < n) {
                 if (!(cov[a] > 0.0f)) {
                     ++a;
                     continue;
                 }
                 int b = a;
-                for (; b < n && cov[b] > 0.0f; ++b)
-                    resample::samplePoint<T, C>(pSrc, srcStep, src.x0, src.x1, src.y0, src.y1, m,
-                                                xs[b] + 0.5, ys[b] + 0.5, values + b * C);
+                while (b < n && cov[b] > 0.0f) ++b;
+                resample::samplePoints<T, C>(pSrc, srcStep, taps, tx, ty, a, b, values);
                 resample::storeRow<T, C>(values + a * C, row + static_cast<std::ptrdiff_t>(u0 + a) * C,
                                          b - a, cov + a, 1.0f, smooth);
                 written += b - a;
