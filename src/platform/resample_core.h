@@ -330,19 +330,19 @@ inline double floorExact(double u) noexcept
     return r > u ? r - 1.0 : r;
 }
 
-// interpolationTaps for the positions p[0 .. n) of an axis whose source
+// interpolationTaps for the positions p[from .. to) of an axis whose source
 // range is [lo, hi), with the kernel K (Nearest, Linear, Cubic or Cubic2P):
 // the same indices and weights, each step of it a loop across the
 // positions. A NaN position (a point that is not written) gets the taps of
 // lo, so that every index is a valid one.
 template <Kernel K>
-PICTOREL_ROW_LOOP void pointTapsOf(const Method& m, const double* __restrict p, int n, int lo, int hi,
-                                   PointTaps& out)
+PICTOREL_ROW_LOOP void pointTapsOf(const Method& m, const double* __restrict p, int from, int to, int lo,
+                                   int hi, PointTaps& out)
 {
     constexpr int taps = K == Kernel::Nearest ? 1 : (K == Kernel::Linear ? 2 : 4);
     const double first = lo, last = static_cast<double>(hi) - 1.0;
     double t[kPointRun], origin[kPointRun];
-    for (int j = 0; j < n; ++j) {
+    for (int j = from; j < to; ++j) {
         double q = keepNear(p[j], lo, hi);
         q = q == q ? q : first;
         // As tapOrigin: the nearest pixel's cell holds q; the other kernels
@@ -356,20 +356,20 @@ PICTOREL_ROW_LOOP void pointTapsOf(const Method& m, const double* __restrict p, 
     // well inside double's exact range), converted once they fit an int.
     for (int k = 0; k < taps; ++k) {
         int* __restrict index = out.index[k];
-        for (int j = 0; j < n; ++j) {
+        for (int j = from; j < to; ++j) {
             const double i = origin[j] + k;
             index[j] = static_cast<int>(i < first ? first : (i > last ? last : i));
         }
     }
     if constexpr (K == Kernel::Nearest) {
         float* __restrict w0 = out.weight[0];
-        for (int j = 0; j < n; ++j) w0[j] = 1.0f;
+        for (int j = from; j < to; ++j) w0[j] = 1.0f;
     } else {
         float* __restrict w0 = out.weight[0];
         float* __restrict w1 = out.weight[1];
         float* __restrict w2 = out.weight[2];
         float* __restrict w3 = out.weight[3];
-        for (int j = 0; j < n; ++j) {
+        for (int j = from; j < to; ++j) {
             double w[kMaxTaps] = {0.0, 0.0, 0.0, 0.0};
             fixedWeights<K>(m, t[j], w);
             w0[j] = static_cast<float>(w[0]);
@@ -382,15 +382,15 @@ PICTOREL_ROW_LOOP void pointTapsOf(const Method& m, const double* __restrict p, 
     }
 }
 
-// The taps of every position of a run (a fixed-support kernel); returns the
-// tap count.
-inline int pointTaps(const Method& m, const double* p, int n, int lo, int hi, PointTaps& out)
+// The taps of the positions [from, to) of a run (a fixed-support kernel);
+// returns the tap count.
+inline int pointTaps(const Method& m, const double* p, int from, int to, int lo, int hi, PointTaps& out)
 {
     switch (m.kernel) {
-    case Kernel::Nearest: pointTapsOf<Kernel::Nearest>(m, p, n, lo, hi, out); return 1;
-    case Kernel::Linear: pointTapsOf<Kernel::Linear>(m, p, n, lo, hi, out); return 2;
-    case Kernel::Cubic: pointTapsOf<Kernel::Cubic>(m, p, n, lo, hi, out); return 4;
-    default: pointTapsOf<Kernel::Cubic2P>(m, p, n, lo, hi, out); return 4;
+    case Kernel::Nearest: pointTapsOf<Kernel::Nearest>(m, p, from, to, lo, hi, out); return 1;
+    case Kernel::Linear: pointTapsOf<Kernel::Linear>(m, p, from, to, lo, hi, out); return 2;
+    case Kernel::Cubic: pointTapsOf<Kernel::Cubic>(m, p, from, to, lo, hi, out); return 4;
+    default: pointTapsOf<Kernel::Cubic2P>(m, p, from, to, lo, hi, out); return 4;
     }
 }
 

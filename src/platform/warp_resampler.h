@@ -159,10 +159,13 @@ std::int64_t resampleMapped(const T* pSrc, int srcStep, const Region& src, T* pD
     float values[kRun * C];
     resample::PointTaps tx, ty;
     std::int64_t written = 0;
-    for (int v = dst.y0; v < dst.y1; ++v) {
-        T* row = rowAt(pDst, dstStep, v);
-        for (int u0 = dst.x0; u0 < dst.x1; u0 += kRun) {
-            const int n = dst.x1 - u0 < kRun ? dst.x1 - u0 : kRun;
+    // Column by column of runs, row by row within it: the source points of
+    // one run lie near those of the run above, so that the source pixels
+    // that a column reads stay in the caches.
+    for (int u0 = dst.x0; u0 < dst.x1; u0 += kRun) {
+        const int n = dst.x1 - u0 < kRun ? dst.x1 - u0 : kRun;
+        for (int v = dst.y0; v < dst.y1; ++v) {
+            T* row = rowAt(pDst, dstStep, v);
             map(v, u0, n, xs, ys);
             if (smooth) {
                 coverRun(*quad, u0, v, n, xs, ys, cov);
@@ -172,24 +175,26 @@ std::int64_t resampleMapped(const T* pSrc, int srcStep, const Region& src, T* pD
                     cov[k] = x >= lx && x < hx && y >= ly && y < hy ? 1.0f : 0.0f;
                 }
             }
-            int a = 0;
+            // The written pixels lie in [a, e).
+            int a = 0, e = n;
             while (a < n && !(cov[a] > 0.0f)) ++a;
             if (a == n) continue;
+            while (!(cov[e - 1] > 0.0f)) --e;
             // Points in pixel-cell coordinates, as the core takes them.
-            for (int k = 0; k < n; ++k) {
+            for (int k = a; k < e; ++k) {
                 xs[k] += 0.5;
                 ys[k] += 0.5;
             }
-            const int taps = resample::pointTaps(m, xs, n, src.x0, src.x1, tx);
-            resample::pointTaps(m, ys, n, src.y0, src.y1, ty);
+            const int taps = resample::pointTaps(m, xs, a, e, src.x0, src.x1, tx);
+            resample::pointTaps(m, ys, a, e, src.y0, src.y1, ty);
             // Runs of written pixels, each sampled and stored as one piece.
-            while (a < n) {
+            while (a < e) {
                 if (!(cov[a] > 0.0f)) {
                     ++a;
                     continue;
                 }
                 int b = a;
-                while (b < n && cov[b] > 0.0f) ++b;
+                while (b < e && cov[b] > 0.0f) ++b;
                 resample::samplePoints<T, C>(pSrc, srcStep, taps, tx, ty, a, b, values);
                 resample::storeRow<T, C>(values + a * C, row + static_cast<std::ptrdiff_t>(u0 + a) * C,
                                          b - a, cov + a, 1.0f, smooth);

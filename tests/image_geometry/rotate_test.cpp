@@ -253,6 +253,7 @@ const Scene kScenes[] = {
     {31, 17, {0, 0, 31, 17}, {0, 0, 40, 40}, 40, 40},
     {31, 17, {3, 2, 20, 40}, {-5, 3, 30, 36}, 36, 40},  // source rectangle past the image, destination before pDst
     {5, 4, {1, 1, 3, 2}, {2, 1, 9, 9}, 12, 11},
+    {300, 7, {0, 0, 300, 7}, {-2, 0, 560, 9}, 560, 9},  // rows of more than one run of points
 };
 
 template <class T, int C, class Run>
@@ -463,9 +464,12 @@ void randomWarps(Warp warp, const Platform& platform, int interpolation)
     std::uniform_real_distribution<double> small(-0.004, 0.004), lin(-0.3, 0.3), shift(-4, 6);
     for (const Scene& sc : kScenes)
         for (int trial = 0; trial < 4; ++trial) {
+            // The perspective terms scaled down for the wide scene, so that
+            // its far corners stay ahead of the horizon.
+            const double reach = std::min(1.0, 31.0 / std::max(sc.w, sc.h));
             double m[3][3] = {{1 + lin(gen), lin(gen), shift(gen)},
                               {lin(gen), 1 + lin(gen), shift(gen)},
-                              {small(gen), small(gen), 1}};
+                              {small(gen) * reach, small(gen) * reach, 1}};
             // The translation that brings the source rectangle's centre near the
             // destination rectangle's centre.
             const double cxs = sc.srcRoi.x + sc.srcRoi.width * 0.5, cys = sc.srcRoi.y + sc.srcRoi.height * 0.5;
