@@ -1,8 +1,9 @@
 // Rotation and perspective warp in destination pixels per second at
 // 1920x1080, per dispatch path: the members as they stand (a smoothed
 // bicubic) and the platform operations with bilinear and nearest
-// interpolation, with cv::warpAffine and cv::warpPerspective on the same
-// frames in the same run when OpenCV is found (single thread). The in-place
+// interpolation, and a float remap through the maps of the same rotation,
+// with cv::warpAffine, cv::warpPerspective and cv::remap on the same frames
+// in the same run when OpenCV is found (single thread). The in-place
 // mirror and the float transposition at 4096x2160 against memcpy of the
 // same frame (bytes: the frame read plus the frame written).
 #include <cmath>
@@ -91,7 +92,53 @@ void warpCode(benchmark::State& st, int interpolation)
     items(st);
 }
 
+// The maps of the 30-degree rotation about the frame's centre, in floats.
+struct RotationMaps {
+    Image<Ipp32f> x{kHdWidth * 4, kHdHeight}, y{kHdWidth * 4, kHdHeight};
+    RotationMaps()
+    {
+        const double a = kAngle * 3.14159265358979323846 / 180.0, c = std::cos(a), s = std::sin(a);
+        for (int v = 0; v < kHdHeight; ++v) {
+            Ipp32f* mx = reinterpret_cast<Ipp32f*>(reinterpret_cast<Ipp8u*>(x.data) + std::ptrdiff_t{v} * x.step);
+            Ipp32f* my = reinterpret_cast<Ipp32f*>(reinterpret_cast<Ipp8u*>(y.data) + std::ptrdiff_t{v} * y.step);
+            for (int u = 0; u < kHdWidth; ++u) {
+                const double du = u - kHdWidth * 0.5, dv = v - kHdHeight * 0.5;
+                mx[u] = static_cast<Ipp32f>(c * du - s * dv + kHdWidth * 0.5);
+                my[u] = static_cast<Ipp32f>(s * du + c * dv + kHdHeight * 0.5);
+            }
+        }
+    }
+};
+
+void remap(benchmark::State& st)
+{
+    Image<Ipp32f> src(kHdWidth * 4, kHdHeight), dst(kHdWidth * 4, kHdHeight);
+    const RotationMaps maps;
+    for (auto _ : st) {
+        Pictorel::Remap_32f_C1R(src.data, kHdWidth, kHdHeight, src.step, 0, 0, kHdWidth, kHdHeight, maps.x.data,
+                                maps.x.step, maps.y.data, maps.y.step, dst.data, dst.step, kHdWidth, kHdHeight, true);
+        benchmark::ClobberMemory();
+    }
+    items(st);
+}
+
 #if defined(PICTOREL_BENCH_HAVE_OPENCV)
+void opencvRemap(benchmark::State& st)
+{
+    cv::setNumThreads(1);
+    Image<Ipp32f> src(kHdWidth * 4, kHdHeight), dst(kHdWidth * 4, kHdHeight);
+    const RotationMaps maps;
+    const cv::Mat s(kHdHeight, kHdWidth, CV_32FC1, src.data, src.step);
+    cv::Mat d(kHdHeight, kHdWidth, CV_32FC1, dst.data, dst.step);
+    const cv::Mat mx(kHdHeight, kHdWidth, CV_32FC1, maps.x.data, maps.x.step);
+    const cv::Mat my(kHdHeight, kHdWidth, CV_32FC1, maps.y.data, maps.y.step);
+    for (auto _ : st) {
+        cv::remap(s, d, mx, my, cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+        benchmark::ClobberMemory();
+    }
+    items(st);
+}
+
 // The same rotation (destination to source: the inverse of the rotation by
 // the angle about the centre) and the same keystone.
 void opencvWarp(benchmark::State& st, bool perspective, int interpolation)
@@ -144,7 +191,11 @@ const int registered = [] {
     registerPerIsa("RotateCenter_8u_C4R/1920x1080/30deg/nearest", [](benchmark::State& st) { rotateCode(st, 1); });
     registerPerIsa("WarpPerspective_8u_C4R/1920x1080", warpPerspective);
     registerPerIsa("WarpPerspective_8u_C4R/1920x1080/linear", [](benchmark::State& st) { warpCode(st, 2); });
+    registerPerIsa("Remap_32f_C1R/1920x1080/30deg/linear", remap);
 #if defined(PICTOREL_BENCH_HAVE_OPENCV)
+    benchmark::RegisterBenchmark("cv::remap/32f/1920x1080/30deg/linear", opencvRemap)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
     const struct {
         const char* name;
         bool perspective;
