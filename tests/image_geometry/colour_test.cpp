@@ -276,6 +276,48 @@ TEST(Colour, TwistCases)
     EXPECT_EQ(p.pixels(), (std::vector<unsigned char>{0, 0, 0}));
 }
 
+// Many matrices on every path, against the double reference: small and
+// large coefficients, dyadic ones whose sums fall exactly on half-integers,
+// and offsets and coefficients far apart in size; rows long enough for
+// several runs of lanes.
+TEST(Colour, TwistOfManyMatricesMatchesTheDoubleSums)
+{
+    std::mt19937 gen(17);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(gen); };
+    constexpr int w = 301;
+    for (int m = 0; m < 60; ++m) {
+        float t[3][4];
+        for (int c = 0; c < 3; ++c)
+            for (int j = 0; j < 4; ++j) {
+                switch (m < 48 ? m % 4 : 4) {
+                case 4:  // level 20 + m of the first channel lands next to a half-integer
+                    t[c][j] = j == 0 ? static_cast<float>((2.0 * (c + m) + 1) / (2.0 * (20 + m))) : 0.0f;
+                    break;
+                case 0: t[c][j] = uniform(-2, 2); break;
+                case 1: t[c][j] = std::ldexp(static_cast<float>(static_cast<int>(gen() % 64) - 32), -static_cast<int>(gen() % 8)); break;
+                case 2: t[c][j] = uniform(-200, 200); break;
+                default: t[c][j] = (gen() % 2 != 0 ? 1.0f : -1.0f) * std::ldexp(1.0f, static_cast<int>(gen() % 40) - 20) * (j == 3 ? 1000.0f : 1.0f);
+                }
+            }
+        for (const int C : {3, 4}) {
+            SCOPED_TRACE("matrix " + std::to_string(m) + (C == 3 ? " C3" : " AC4"));
+            GuardedImage<unsigned char> img(w, 3, C, 4);
+            img.fillRandom(gen());
+            for (int x = 0; x < w; ++x) img.at(x, 0, 0) = static_cast<unsigned char>(x);  // every level once
+            forEachIsa([&](Isa) {
+                GuardedImage<unsigned char> work = img;
+                ASSERT_TRUE(C == 3 ? Pictorel::ColorTwist32f_8u_C3IR(work.data(), work.step(), w, 3, t)
+                                   : Pictorel::ColorTwist32f_8u_AC4IR(work.data(), work.step(), w, 3, t));
+                for (int y = 0; y < 3; ++y)
+                    for (int x = 0; x < w; ++x)
+                        for (int c = 0; c < 3; ++c)
+                            ASSERT_EQ(work.at(x, y, c), twisted(t, c, &img.at(x, y))) << x << "," << y << "," << c;
+                EXPECT_TRUE(work.guardsIntact());
+            });
+        }
+    }
+}
+
 TEST(Colour, RefusedArgumentsWriteNothing)
 {
     struct Conv {

@@ -3,9 +3,14 @@
 // through YCbCr (everywhere) and through YUV 4:2:2 (where U and V do not
 // saturate) stay within 2 per channel. Exhaustive, so labelled slow. The
 // colours run in 16 slices of 2^20 pixels (4096 x 256), to keep memory low.
+// The colour twist runs thousands of matrices over rows of random pixels
+// against the double sums of the test, to meet the rare pixels whose float
+// and double sums fall on either side of a half-integer.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -138,6 +143,38 @@ TEST(ColourSweep, Yuv422DecodingOfEveryTriple)
                     ASSERT_EQ(rgb[6 * i + 3 + k], e[k]) << s << ":" << i;
                 }
             }
+        });
+    }
+}
+
+TEST(ColourSweep, TwistOfThousandsOfMatrices)
+{
+    std::mt19937 gen(23);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(gen); };
+    constexpr int w = 4096;
+    std::vector<unsigned char> pixels(3 * w), work(3 * w);
+    for (int m = 0; m < 3000; ++m) {
+        float t[3][4];
+        for (int c = 0; c < 3; ++c)
+            for (int j = 0; j < 4; ++j) {
+                switch (m % 3) {
+                case 0: t[c][j] = uniform(-2, 2); break;
+                case 1: t[c][j] = uniform(-100, 100); break;
+                default: t[c][j] = (gen() % 2 != 0 ? 1.0f : -1.0f) * std::ldexp(1.0f, static_cast<int>(gen() % 40) - 20);
+                }
+            }
+        for (unsigned char& p : pixels) p = static_cast<unsigned char>(gen());
+        forEachIsa([&](Isa) {
+            work = pixels;
+            ASSERT_TRUE(Pictorel::ColorTwist32f_8u_C3IR(work.data(), 3 * w, w, 1, t));
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const unsigned char* s = &pixels[3 * x];
+                    const double v = static_cast<double>(t[c][0]) * s[0] + static_cast<double>(t[c][1]) * s[1] +
+                                     static_cast<double>(t[c][2]) * s[2] + static_cast<double>(t[c][3]);
+                    const int e = v <= 0 ? 0 : v >= 255 ? 255 : static_cast<int>(std::nearbyint(v));
+                    ASSERT_EQ(work[3 * x + c], e) << m << ":" << x << "," << c;
+                }
         });
     }
 }

@@ -118,12 +118,12 @@ constexpr std::int32_t numerator(int c, std::int32_t a, std::int32_t b, std::int
 
 #if defined(__AVX2__)
 // Eight lanes of roundShiftedSaturate, as bytes in the low half.
-template <std::int32_t D, std::int64_t Max>
+template <std::int32_t D, std::int64_t Max, bool MayBeNegative>
 inline __m128i roundShiftedSaturate8(__m256i w) noexcept
 {
     using Div = ExactDivision<static_cast<std::uint32_t>(D), static_cast<std::uint64_t>(Max)>;
     const __m256i m = _mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(Div::kM)));
-    w = _mm256_max_epi32(w, _mm256_setzero_si256());
+    if constexpr (MayBeNegative) w = _mm256_max_epi32(w, _mm256_setzero_si256());
     const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(w, m), 32);
     const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(w, 32), m);
     const __m256i q = _mm256_srli_epi32(_mm256_blend_epi32(even, odd, 0xAA), Div::S);
@@ -186,6 +186,11 @@ inline void formChannel(const std::int32_t* __restrict a, const std::int32_t* __
 {
     constexpr std::int32_t k0 = F.k[C][0], k1 = F.k[C][1], k2 = F.k[C][2], o = F.o[C] + F.den / 2;
     constexpr std::int64_t kMax = largestShifted<F>(C, 1, F.den);
+    constexpr bool kMayBeNegative = [] {
+        std::int64_t m = o;
+        for (int j = 0; j < 3; ++j) m += std::int64_t{F.k[C][j] < 0 ? F.k[C][j] : 0} * 255;
+        return m < 0;
+    }();
     std::ptrdiff_t i = 0;
 #if defined(__AVX2__)
     {
@@ -195,7 +200,7 @@ inline void formChannel(const std::int32_t* __restrict a, const std::int32_t* __
         for (; i + 8 <= n; i += 8) {
             __m256i w = _mm256_add_epi32(_mm256_mullo_epi32(c0, load(a + i)), _mm256_mullo_epi32(c1, load(b + i)));
             w = _mm256_add_epi32(_mm256_add_epi32(w, _mm256_mullo_epi32(c2, load(d + i))), co);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), roundShiftedSaturate8<F.den, kMax>(w));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), roundShiftedSaturate8<F.den, kMax, kMayBeNegative>(w));
         }
     }
 #elif defined(__SSE2__)
@@ -203,11 +208,6 @@ inline void formChannel(const std::int32_t* __restrict a, const std::int32_t* __
         using S0 = SplitCoefficient<k0>;
         using S1 = SplitCoefficient<k1>;
         using S2 = SplitCoefficient<k2>;
-        constexpr bool kMayBeNegative = [] {
-            std::int64_t m = o;
-            for (int j = 0; j < 3; ++j) m += std::int64_t{F.k[C][j] < 0 ? F.k[C][j] : 0} * 255;
-            return m < 0;
-        }();
         const __m128i h01 = pairOf(S0::kHigh, S1::kHigh), l01 = pairOf(S0::kLow, S1::kLow);
         const __m128i h2 = pairOf(S2::kHigh, 0), l2 = pairOf(S2::kLow, 0), co = _mm_set1_epi32(o);
         auto load = [](const std::int32_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); };
@@ -229,25 +229,25 @@ inline void formChannel(const std::int32_t* __restrict a, const std::int32_t* __
     for (; i < n; ++i) out[i] = roundShiftedSaturate<F.den, kMax>(k0 * a[i] + k1 * b[i] + k2 * d[i] + o);
 }
 
-// A form whose numerators stay below 2^21 in magnitude runs in float lanes
-// with no rounding until the last step. With w = n + D / 2 + 1/2, each
-// product, sum and w itself is an integer or half-integer below 2^22 and
-// exact. w / D lies at least 1/(2D) from every integer (w - 1/2 is an
-// integer); fl(w fl(1/D)) is within 2^-22.9 w / D of it, less than 1/(2D)
-// for w < 2^21, so its truncation is floor(w / D) exactly (w >= 0), the
-// half-up rounding of n / D. The same for w - 1 tells a tie: the two
-// floors differ exactly when n / D is k + 1/2, and the odd one steps down.
-// A negative w (n / D below -1/2) truncates to q <= 0, and the result, at
-// most q, is clamped to 0 as it should be.
-// Every lane does the same IEEE operations, so every path gives the same
-// integers, which are those of the exact integer form.
+// A form with small numerators runs in float lanes. Each product and partial
+// sum is an integer below 2^22 in magnitude, so n itself is exact. Its
+// quotient p = fl(n fl(1/D)) lies within 2^-22 |n| / D of n / D (two
+// roundings). p is then rounded to the grid of 2^-11 (adding and taking away
+// 1.5 2^12, for |p| < 2^11): a tie n / D = k + 1/2 is within 2^-12 of p and
+// lands on k + 1/2 exactly; any other n / D lies at least 1/(2D) from every
+// half-integer, farther than 2^-12 plus the error of p, so its grid point
+// stays on the same side of each. Rounding the grid value to an integer,
+// ties to even, gives the exact result; the clamp to 0..255 follows. The
+// conditions are checked here from the form; every lane runs the same IEEE
+// operations, so every path gives the same integers.
 template <const Form& F>
 constexpr bool runsInFloat()
 {
     for (int c = 0; c < 3; ++c) {
-        std::int64_t m = (F.o[c] < 0 ? -std::int64_t{F.o[c]} : F.o[c]) + F.den;
+        std::int64_t m = F.o[c] < 0 ? -std::int64_t{F.o[c]} : F.o[c];
         for (int j = 0; j < 3; ++j) m += std::int64_t{F.k[c][j] < 0 ? -F.k[c][j] : F.k[c][j]} * 255;
-        if (m >= (std::int64_t{1} << 21)) return false;
+        const double q = static_cast<double>(m) / F.den, err = q / 4194304.0, half = 1.0 / 4096.0;
+        if (m >= (std::int64_t{1} << 21) || q >= 2048.0 || err >= half || half + err >= 0.5 / F.den) return false;
     }
     return true;
 }
@@ -257,21 +257,21 @@ constexpr bool runsInFloat()
 template <const Form& F, int C>
 inline float formTerms(float b, float d) noexcept
 {
-    constexpr float o = static_cast<float>(F.o[C] + F.den / 2) + 0.5f;
-    float w = o;
+    float w = static_cast<float>(F.o[C]);
     if constexpr (F.k[C][1] != 0) w += static_cast<float>(F.k[C][1]) * b;
     if constexpr (F.k[C][2] != 0) w += static_cast<float>(F.k[C][2]) * d;
     return w;
 }
 
-// The rounded and saturated n / D from w = n + D / 2 + 1/2 (see above).
+// The rounded and saturated n / D (see above).
 template <const Form& F>
-inline Ipp8u floatToByte(float w) noexcept
+inline Ipp8u floatToByte(float n) noexcept
 {
     constexpr float inv = 1.0f / static_cast<float>(F.den);
-    const std::int32_t q = static_cast<std::int32_t>(w * inv);
-    const std::int32_t below = static_cast<std::int32_t>((w - 1.0f) * inv);
-    const std::int32_t v = q - ((q - below) & q);
+    constexpr float grid = 6144.0f;       // 1.5 2^12: adding it rounds to a multiple of 2^-11
+    constexpr float whole = 12582912.0f;  // 1.5 2^23: adding it rounds to an integer
+    const float p = (n * inv + grid) - grid;
+    const std::int32_t v = static_cast<std::int32_t>((p + whole) - whole);
     return static_cast<Ipp8u>(v < 0 ? 0 : (v > 255 ? 255 : v));
 }
 
@@ -287,19 +287,19 @@ inline __m128i lanesToBytes(__m256i v) noexcept
 template <const Form& F, int C>
 inline __m256 formTerms8(__m256 b, __m256 d) noexcept
 {
-    __m256 w = _mm256_set1_ps(static_cast<float>(F.o[C] + F.den / 2) + 0.5f);
+    __m256 w = _mm256_set1_ps(static_cast<float>(F.o[C]));
     if constexpr (F.k[C][1] != 0) w = _mm256_add_ps(w, _mm256_mul_ps(_mm256_set1_ps(static_cast<float>(F.k[C][1])), b));
     if constexpr (F.k[C][2] != 0) w = _mm256_add_ps(w, _mm256_mul_ps(_mm256_set1_ps(static_cast<float>(F.k[C][2])), d));
     return w;
 }
 
 template <const Form& F>
-inline __m128i floatToBytes8(__m256 w) noexcept
+inline __m128i floatToBytes8(__m256 n) noexcept
 {
     const __m256 inv = _mm256_set1_ps(1.0f / static_cast<float>(F.den));
-    const __m256i q = _mm256_cvttps_epi32(_mm256_mul_ps(w, inv));
-    const __m256i below = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(w, _mm256_set1_ps(1.0f)), inv));
-    return lanesToBytes(_mm256_sub_epi32(q, _mm256_and_si256(_mm256_sub_epi32(q, below), q)));
+    const __m256 grid = _mm256_set1_ps(6144.0f);
+    const __m256 p = _mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(n, inv), grid), grid);
+    return lanesToBytes(_mm256_cvtps_epi32(p));  // rounds as adding 1.5 2^23 does
 }
 #endif
 
@@ -536,13 +536,60 @@ void decode420Row(const Ipp8u* __restrict y, const Ipp8u* __restrict u, const Ip
     }
 }
 
+// The matrix of a call: in double, and in float with, per output channel,
+// how close to a half-integer a float sum may come before the double one
+// has to decide.
+//
+// In float, ((t0 s0 + t1 s1) + t2 s2) + t3 takes at most four roundings per
+// term, so it lies within gamma4 S of the exact sum, S = 255 (|t0| + |t1| +
+// |t2|) + |t3| and gamma4 = 4u / (1 - 4u), u = 2^-24; the double sum lies
+// within 4 2^-53 S / (1 - ...) of it. A float sum x whose nearest integer r
+// is nearer than 1/2 - E (E the two bounds together) rounds the double sum
+// to r as well: no half-integer lies between them. Lanes that cannot be
+// told that way (and NaN) are computed again in double. The float form is
+// used only when every coefficient is finite and E is small (at most 1/100,
+// so |x| stays far below 2^22 and no product overflows).
+struct Twist {
+    double t[3][4];
+    float f[3][4];
+    float limit[3];
+    bool inFloat;
+};
+
+inline Twist makeTwist(const Ipp32f twist[3][4]) noexcept
+{
+    Twist tw{};
+    tw.inFloat = true;
+    for (int c = 0; c < 3; ++c) {
+        double sum = 0;
+        for (int j = 0; j < 4; ++j) {
+            tw.t[c][j] = twist[c][j];
+            tw.f[c][j] = twist[c][j];
+            const double m = tw.t[c][j] < 0 ? -tw.t[c][j] : tw.t[c][j];
+            if (!(m <= 3.0e38)) tw.inFloat = false;  // infinite or NaN
+            sum += (j < 3 ? 255.0 : 1.0) * (m <= 3.0e38 ? m : 0.0);
+        }
+        const double bound = sum * 2.5e-7;  // gamma4 (float) + the double sum's own, rounded up
+        if (!(bound <= 0.01)) tw.inFloat = false;
+        tw.limit[c] = static_cast<float>(0.5 - 2 * bound - 1.0 / (1 << 20));
+    }
+    return tw;
+}
+
+inline void twistPixelDouble(Block& blk, const double (&t)[3][4], std::ptrdiff_t i) noexcept
+{
+    const double s0 = blk.a[i], s1 = blk.b[i], s2 = blk.c[i];
+    for (int c = 0; c < 3; ++c)
+        blk.out[c][i] = roundSaturate<Ipp8u>(t[c][0] * s0 + t[c][1] * s1 + t[c][2] * s2 + t[c][3]);
+}
+
 // The twist in double, left to right, over a block: output channel c of
 // pixel i is ((t0 s0 + t1 s1) + t2 s2) + t3 with row c of the matrix,
 // rounded and saturated. The vector blocks run the same double operations
 // lane by lane; their clamp, MAXPD against 0 and then MINPD against 255,
 // gives 0 for NaN as roundSaturate does (MAXPD returns its second operand
 // when one is NaN).
-inline void twistBlock(Block& blk, const double (&t)[3][4], std::ptrdiff_t n) noexcept
+inline void twistBlockDouble(Block& blk, const double (&t)[3][4], std::ptrdiff_t n) noexcept
 {
     std::ptrdiff_t i = 0;
 #if defined(__AVX2__)
@@ -604,15 +651,93 @@ inline void twistBlock(Block& blk, const double (&t)[3][4], std::ptrdiff_t n) no
     }
 }
 
+
+// The float form over a block, eight (AVX2) or four (SSE2) lanes at a
+// time; a vector with a lane too unsure a half-integer is done in double.
+inline void twistBlock(Block& blk, const Twist& tw, std::ptrdiff_t n) noexcept
+{
+    if (!tw.inFloat) {
+        twistBlockDouble(blk, tw.t, n);
+        return;
+    }
+    std::ptrdiff_t i = 0;
+#if defined(__AVX2__)
+    {
+        __m256 k[3][4], limit[3];
+        for (int c = 0; c < 3; ++c) {
+            for (int j = 0; j < 4; ++j) k[c][j] = _mm256_set1_ps(tw.f[c][j]);
+            limit[c] = _mm256_set1_ps(tw.limit[c]);
+        }
+        const __m256 magic = _mm256_set1_ps(12582912.0f), absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+        auto load = [](const std::int32_t* p) {
+            return _mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(p)));
+        };
+        for (; i + 8 <= n; i += 8) {
+            const __m256 s0 = load(blk.a + i), s1 = load(blk.b + i), s2 = load(blk.c + i);
+            __m256 unsure = _mm256_setzero_ps();
+            __m128i bytes[3];
+            for (int c = 0; c < 3; ++c) {
+                __m256 x = _mm256_add_ps(_mm256_mul_ps(k[c][0], s0), _mm256_mul_ps(k[c][1], s1));
+                x = _mm256_add_ps(_mm256_add_ps(x, _mm256_mul_ps(k[c][2], s2)), k[c][3]);
+                const __m256 r = _mm256_sub_ps(_mm256_add_ps(x, magic), magic);
+                const __m256 d = _mm256_and_ps(_mm256_sub_ps(x, r), absMask);
+                unsure = _mm256_or_ps(unsure, _mm256_cmp_ps(d, limit[c], _CMP_NLT_UQ));
+                bytes[c] = lanesToBytes(_mm256_cvttps_epi32(r));
+            }
+            if (_mm256_movemask_ps(unsure) != 0) {
+                for (int j = 0; j < 8; ++j) twistPixelDouble(blk, tw.t, i + j);
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) _mm_storel_epi64(reinterpret_cast<__m128i*>(blk.out[c] + i), bytes[c]);
+        }
+    }
+#elif defined(__SSE2__)
+    {
+        __m128 k[3][4], limit[3];
+        for (int c = 0; c < 3; ++c) {
+            for (int j = 0; j < 4; ++j) k[c][j] = _mm_set1_ps(tw.f[c][j]);
+            limit[c] = _mm_set1_ps(tw.limit[c]);
+        }
+        const __m128 magic = _mm_set1_ps(12582912.0f), absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+        auto load = [](const std::int32_t* p) {
+            return _mm_cvtepi32_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(p)));
+        };
+        for (; i + 4 <= n; i += 4) {
+            const __m128 s0 = load(blk.a + i), s1 = load(blk.b + i), s2 = load(blk.c + i);
+            __m128 unsure = _mm_setzero_ps();
+            __m128i v[3];
+            for (int c = 0; c < 3; ++c) {
+                __m128 x = _mm_add_ps(_mm_mul_ps(k[c][0], s0), _mm_mul_ps(k[c][1], s1));
+                x = _mm_add_ps(_mm_add_ps(x, _mm_mul_ps(k[c][2], s2)), k[c][3]);
+                const __m128 r = _mm_sub_ps(_mm_add_ps(x, magic), magic);
+                const __m128 d = _mm_and_ps(_mm_sub_ps(x, r), absMask);
+                unsure = _mm_or_ps(unsure, _mm_cmpnlt_ps(d, limit[c]));
+                v[c] = _mm_cvttps_epi32(r);
+            }
+            if (_mm_movemask_ps(unsure) != 0) {
+                for (int j = 0; j < 4; ++j) twistPixelDouble(blk, tw.t, i + j);
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) {
+                const __m128i words = _mm_packs_epi32(v[c], v[c]);
+                const std::int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+                std::memcpy(blk.out[c] + i, &word, 4);
+            }
+        }
+    }
+#endif
+    for (; i < n; ++i) twistPixelDouble(blk, tw.t, i);
+}
+
 // C channels per pixel, the first three read and written.
 template <int C>
-void twistRow(const Ipp8u* __restrict s, Ipp8u* __restrict d, std::ptrdiff_t width, const double (&t)[3][4])
+void twistRow(const Ipp8u* __restrict s, Ipp8u* __restrict d, std::ptrdiff_t width, const Twist& tw)
 {
     Block blk;
     for (std::ptrdiff_t x = 0; x < width; x += kBlock) {
         const std::ptrdiff_t n = width - x < kBlock ? width - x : kBlock;
         spreadPixels<C>(s + x * C, blk, n);
-        twistBlock(blk, t, n);
+        twistBlock(blk, tw, n);
         gatherPixels<C>(blk, d + x * C, n);
     }
 }
@@ -622,11 +747,9 @@ IppStatus twistImage(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, I
 {
     if (const IppStatus st = checkImagesConstant(pSrc, srcStep, twist, pDst, dstStep, roi, C, C); st != ippStsNoErr)
         return st;
-    double t[3][4];
-    for (int c = 0; c < 3; ++c)
-        for (int j = 0; j < 4; ++j) t[c][j] = twist[c][j];
+    const Twist tw = makeTwist(twist);
     const PixelRuns runs = pixelRuns(roi, ImageRows{srcStep, C}, ImageRows{dstStep, C});
-    for (int r = 0; r < runs.count; ++r) twistRow<C>(rowAt(pSrc, srcStep, r), rowAt(pDst, dstStep, r), runs.pixels, t);
+    for (int r = 0; r < runs.count; ++r) twistRow<C>(rowAt(pSrc, srcStep, r), rowAt(pDst, dstStep, r), runs.pixels, tw);
     return ippStsNoErr;
 }
 
