@@ -78,11 +78,33 @@ void yuv422ToRgb(benchmark::State& st)
     st.SetBytesProcessed(st.iterations() * 5 * kPixels);
 }
 
+// The twist of a frame of varied pixels (a pseudo-random byte pattern),
+// and of the flat frame 0x42 everywhere, where the third row's sum falls on
+// 66.5 in every pixel. The matrix of short decimals puts many sums within a
+// hair of a half-integer, which the float lanes leave to the double sums;
+// the matrix of four-digit coefficients puts few there. Each run restores
+// the frame first, outside the timing.
+template <bool Flat, bool FourDigits>
 void colorTwistInPlace(benchmark::State& st)
 {
-    Image<Ipp8u> img(kW * 3, kH, 0x42);
-    const float twist[3][4] = {{0.9f, 0.1f, 0.0f, 2.0f}, {0.05f, 0.9f, 0.05f, -1.0f}, {0.0f, 0.2f, 0.8f, 0.5f}};
+    Image<Ipp8u> img(kW * 3, kH, 0x42), frame(kW * 3, kH, 0x42);
+    if constexpr (!Flat) {
+        std::uint32_t x = 12345;
+        for (int y = 0; y < kH; ++y)
+            for (int i = 0; i < kW * 3; ++i) {
+                x = x * 1664525u + 1013904223u;
+                frame.data[static_cast<std::ptrdiff_t>(y) * frame.step + i] = static_cast<Ipp8u>(x >> 24);
+            }
+    }
+    const float decimals[3][4] = {{0.9f, 0.1f, 0.0f, 2.0f}, {0.05f, 0.9f, 0.05f, -1.0f}, {0.0f, 0.2f, 0.8f, 0.5f}};
+    const float digits[3][4] = {{0.8719f, 0.1337f, 0.0123f, 2.371f},
+                                {0.0571f, 0.8893f, 0.0531f, -1.173f},
+                                {0.0117f, 0.2139f, 0.7717f, 0.4123f}};
+    const auto& twist = FourDigits ? digits : decimals;
     for (auto _ : st) {
+        st.PauseTiming();
+        std::memcpy(img.data, frame.data, static_cast<std::size_t>(img.step) * kH);
+        st.ResumeTiming();
         Pictorel::ColorTwist32f_8u_C3IR(img.data, img.step, kW, kH, twist);
         benchmark::ClobberMemory();
     }
@@ -95,7 +117,9 @@ const int registered = [] {
     registerPerIsa("YCbCrToRGB_8u_C3R", yCbCrToRgb);
     registerPerIsa("YUV422ToRGB_8u_C2C3R", yuv422ToRgb);
     registerPerIsa("YUV420ToRGB_8u_P3C3", yuv420ToRgb);
-    registerPerIsa("ColorTwist32f_8u_C3IR", colorTwistInPlace);
+    registerPerIsa("ColorTwist32f_8u_C3IR", colorTwistInPlace<false, false>);
+    registerPerIsa("ColorTwist32f_8u_C3IR_flat", colorTwistInPlace<true, false>);
+    registerPerIsa("ColorTwist32f_8u_C3IR_four_digits", colorTwistInPlace<false, true>);
     return 0;
 }();
 

@@ -583,15 +583,14 @@ inline void twistPixelDouble(Block& blk, const double (&t)[3][4], std::ptrdiff_t
         blk.out[c][i] = roundSaturate<Ipp8u>(t[c][0] * s0 + t[c][1] * s1 + t[c][2] * s2 + t[c][3]);
 }
 
-// The twist in double, left to right, over a block: output channel c of
-// pixel i is ((t0 s0 + t1 s1) + t2 s2) + t3 with row c of the matrix,
-// rounded and saturated. The vector blocks run the same double operations
+// The twist in double, left to right, over pixels i to n - 1 of a block:
+// output channel c of pixel i is ((t0 s0 + t1 s1) + t2 s2) + t3 with row c
+// of the matrix, rounded and saturated. The vector blocks run the same double operations
 // lane by lane; their clamp, MAXPD against 0 and then MINPD against 255,
 // gives 0 for NaN as roundSaturate does (MAXPD returns its second operand
 // when one is NaN).
-inline void twistBlockDouble(Block& blk, const double (&t)[3][4], std::ptrdiff_t n) noexcept
+inline void twistBlockDouble(Block& blk, const double (&t)[3][4], std::ptrdiff_t i, std::ptrdiff_t n) noexcept
 {
-    std::ptrdiff_t i = 0;
 #if defined(__AVX2__)
     {
         __m256d k[3][4];
@@ -653,14 +652,14 @@ inline void twistBlockDouble(Block& blk, const double (&t)[3][4], std::ptrdiff_t
 
 
 // The float form over a block, eight (AVX2) or four (SSE2) lanes at a
-// time; a vector with a lane too unsure a half-integer is done in double.
-inline void twistBlock(Block& blk, const Twist& tw, std::ptrdiff_t n) noexcept
+// time; a vector with a lane too near a half-integer is done in double.
+// Returns whether the float lanes decided at least three vectors in four:
+// matrices of short decimals (0.2, 0.5, ...) put many sums within a hair of
+// a half-integer, and for them the double sums alone are faster. Either way
+// the bytes are the same.
+inline bool twistBlockFloat(Block& blk, const Twist& tw, std::ptrdiff_t n) noexcept
 {
-    if (!tw.inFloat) {
-        twistBlockDouble(blk, tw.t, n);
-        return;
-    }
-    std::ptrdiff_t i = 0;
+    std::ptrdiff_t i = 0, vectors = 0, undecided = 0;
 #if defined(__AVX2__)
     {
         __m256 k[3][4], limit[3];
@@ -684,8 +683,10 @@ inline void twistBlock(Block& blk, const Twist& tw, std::ptrdiff_t n) noexcept
                 unsure = _mm256_or_ps(unsure, _mm256_cmp_ps(d, limit[c], _CMP_NLT_UQ));
                 bytes[c] = lanesToBytes(_mm256_cvttps_epi32(r));
             }
+            ++vectors;
             if (_mm256_movemask_ps(unsure) != 0) {
-                for (int j = 0; j < 8; ++j) twistPixelDouble(blk, tw.t, i + j);
+                ++undecided;
+                twistBlockDouble(blk, tw.t, i, i + 8);
                 continue;
             }
             for (int c = 0; c < 3; ++c) _mm_storel_epi64(reinterpret_cast<__m128i*>(blk.out[c] + i), bytes[c]);
@@ -714,8 +715,10 @@ inline void twistBlock(Block& blk, const Twist& tw, std::ptrdiff_t n) noexcept
                 unsure = _mm_or_ps(unsure, _mm_cmpnlt_ps(d, limit[c]));
                 v[c] = _mm_cvttps_epi32(r);
             }
+            ++vectors;
             if (_mm_movemask_ps(unsure) != 0) {
-                for (int j = 0; j < 4; ++j) twistPixelDouble(blk, tw.t, i + j);
+                ++undecided;
+                twistBlockDouble(blk, tw.t, i, i + 4);
                 continue;
             }
             for (int c = 0; c < 3; ++c) {
@@ -727,6 +730,7 @@ inline void twistBlock(Block& blk, const Twist& tw, std::ptrdiff_t n) noexcept
     }
 #endif
     for (; i < n; ++i) twistPixelDouble(blk, tw.t, i);
+    return 4 * undecided <= vectors;
 }
 
 // C channels per pixel, the first three read and written.
@@ -734,10 +738,14 @@ template <int C>
 void twistRow(const Ipp8u* __restrict s, Ipp8u* __restrict d, std::ptrdiff_t width, const Twist& tw)
 {
     Block blk;
+    bool inFloat = tw.inFloat;  // tried again on every row
     for (std::ptrdiff_t x = 0; x < width; x += kBlock) {
         const std::ptrdiff_t n = width - x < kBlock ? width - x : kBlock;
         spreadPixels<C>(s + x * C, blk, n);
-        twistBlock(blk, tw, n);
+        if (inFloat)
+            inFloat = twistBlockFloat(blk, tw, n);
+        else
+            twistBlockDouble(blk, tw.t, 0, n);
         gatherPixels<C>(blk, d + x * C, n);
     }
 }
