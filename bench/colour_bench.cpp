@@ -32,22 +32,13 @@ void memcpyRgb(benchmark::State& st)
 }
 BENCHMARK(memcpyRgb)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void rgbToYCbCr(benchmark::State& st)
+// A three-channel to three-channel conversion.
+template <bool (*Convert)(const unsigned char*, int, unsigned char*, int, int, int)>
+void threeChannel(benchmark::State& st)
 {
     Image<Ipp8u> src(kW * 3, kH, 0x9B), dst(kW * 3, kH);
     for (auto _ : st) {
-        Pictorel::RGBToYCbCr_8u_C3R(src.data, src.step, dst.data, dst.step, kW, kH);
-        benchmark::ClobberMemory();
-    }
-    st.SetItemsProcessed(st.iterations() * kPixels);
-    st.SetBytesProcessed(st.iterations() * 6 * kPixels);
-}
-
-void yCbCrToRgb(benchmark::State& st)
-{
-    Image<Ipp8u> src(kW * 3, kH, 0x9B), dst(kW * 3, kH);
-    for (auto _ : st) {
-        Pictorel::YCbCrToRGB_8u_C3R(src.data, src.step, dst.data, dst.step, kW, kH);
+        Convert(src.data, src.step, dst.data, dst.step, kW, kH);
         benchmark::ClobberMemory();
     }
     st.SetItemsProcessed(st.iterations() * kPixels);
@@ -113,8 +104,8 @@ void colorTwistInPlace(benchmark::State& st)
 }
 
 const int registered = [] {
-    registerPerIsa("RGBToYCbCr_8u_C3R", rgbToYCbCr);
-    registerPerIsa("YCbCrToRGB_8u_C3R", yCbCrToRgb);
+    registerPerIsa("RGBToYCbCr_8u_C3R", threeChannel<&Pictorel::RGBToYCbCr_8u_C3R>);
+    registerPerIsa("YCbCrToRGB_8u_C3R", threeChannel<&Pictorel::YCbCrToRGB_8u_C3R>);
     registerPerIsa("YUV422ToRGB_8u_C2C3R", yuv422ToRgb);
     registerPerIsa("YUV420ToRGB_8u_P3C3", yuv420ToRgb);
     registerPerIsa("ColorTwist32f_8u_C3IR", colorTwistInPlace<false, false>);
