@@ -109,15 +109,15 @@ constexpr int kernelTaps(Kernel k) noexcept
 inline constexpr int kMaxTaps = 4;
 
 // The two-parameter (Mitchell-Netravali) cubic at distance x >= 0.
-// Both pieces are evaluated and one is selected, so that a loop of these
-// vectorises; the values are those of the piece alone.
+// Its two pieces are pure expressions, so that a loop of these (compiled
+// without floating-point traps) evaluates both and selects, and vectorises.
 inline double bcCubic(double x, double b, double c) noexcept
 {
-    const double inner = ((12.0 - 9.0 * b - 6.0 * c) * x * x * x + (-18.0 + 12.0 * b + 6.0 * c) * x * x +
-                          (6.0 - 2.0 * b)) / 6.0;
-    const double outer = ((-b - 6.0 * c) * x * x * x + (6.0 * b + 30.0 * c) * x * x +
-                          (-12.0 * b - 48.0 * c) * x + (8.0 * b + 24.0 * c)) / 6.0;
-    return x < 1.0 ? inner : (x < 2.0 ? outer : 0.0);
+    return x < 1.0 ? ((12.0 - 9.0 * b - 6.0 * c) * x * x * x + (-18.0 + 12.0 * b + 6.0 * c) * x * x +
+                      (6.0 - 2.0 * b)) / 6.0
+                   : (x < 2.0 ? ((-b - 6.0 * c) * x * x * x + (6.0 * b + 30.0 * c) * x * x +
+                                 (-12.0 * b - 48.0 * c) * x + (8.0 * b + 24.0 * c)) / 6.0
+                              : 0.0);
 }
 
 // Weights of the kernelTaps taps at source index positions origin,
