@@ -41,55 +41,52 @@ void items(benchmark::State& st) { st.SetItemsProcessed(st.iterations() * std::i
 void memcpyFrame4(benchmark::State& st) { memcpyFrame(st, 4); }
 BENCHMARK(memcpyFrame4)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void rotateCenter(benchmark::State& st)
+// One call per iteration on a textured 8u C4 frame: call(src, dst).
+template <class Call>
+void onFrame(benchmark::State& st, Call call)
 {
     Image<Ipp8u> src(kHdWidth * 4, kHdHeight), dst(kHdWidth * 4, kHdHeight);
     texture(src, kHdWidth * 4, kHdHeight);
     for (auto _ : st) {
-        Pictorel::RotateCenter_8u_C4(src.data, src.step, dst.data, dst.step, kHdWidth, kHdHeight,
-                                     static_cast<float>(kAngle));
+        call(src, dst);
         benchmark::ClobberMemory();
     }
     items(st);
+}
+
+constexpr IppiRect kWhole{0, 0, kHdWidth, kHdHeight};
+
+void rotateCenter(benchmark::State& st)
+{
+    onFrame(st, [](const Image<Ipp8u>& src, Image<Ipp8u>& dst) {
+        Pictorel::RotateCenter_8u_C4(src.data, src.step, dst.data, dst.step, kHdWidth, kHdHeight,
+                                     static_cast<float>(kAngle));
+    });
 }
 
 // The rotation about the frame's centre with the interpolation code given.
 void rotateCode(benchmark::State& st, int interpolation)
 {
-    Image<Ipp8u> src(kHdWidth * 4, kHdHeight), dst(kHdWidth * 4, kHdHeight);
-    texture(src, kHdWidth * 4, kHdHeight);
-    const IppiRect whole{0, 0, kHdWidth, kHdHeight};
-    for (auto _ : st) {
-        ippiRotateCenter_8u_C4R(src.data, IppiSize{kHdWidth, kHdHeight}, src.step, whole, dst.data, dst.step,
-                                whole, kAngle, kHdWidth * 0.5, kHdHeight * 0.5, interpolation);
-        benchmark::ClobberMemory();
-    }
-    items(st);
+    onFrame(st, [interpolation](const Image<Ipp8u>& src, Image<Ipp8u>& dst) {
+        ippiRotateCenter_8u_C4R(src.data, IppiSize{kHdWidth, kHdHeight}, src.step, kWhole, dst.data, dst.step,
+                                kWhole, kAngle, kHdWidth * 0.5, kHdHeight * 0.5, interpolation);
+    });
 }
 
 void warpPerspective(benchmark::State& st)
 {
-    Image<Ipp8u> src(kHdWidth * 4, kHdHeight), dst(kHdWidth * 4, kHdHeight);
-    texture(src, kHdWidth * 4, kHdHeight);
-    for (auto _ : st) {
+    onFrame(st, [](const Image<Ipp8u>& src, Image<Ipp8u>& dst) {
         Pictorel::WarpPerspective_8u_C4R(src.data, kHdWidth, kHdHeight, src.step, 0, 0, kHdWidth, kHdHeight, dst.data,
                                          dst.step, 0, 0, kHdWidth, kHdHeight, kKeystone);
-        benchmark::ClobberMemory();
-    }
-    items(st);
+    });
 }
 
 void warpCode(benchmark::State& st, int interpolation)
 {
-    Image<Ipp8u> src(kHdWidth * 4, kHdHeight), dst(kHdWidth * 4, kHdHeight);
-    texture(src, kHdWidth * 4, kHdHeight);
-    const IppiRect whole{0, 0, kHdWidth, kHdHeight};
-    for (auto _ : st) {
-        ippiWarpPerspective_8u_C4R(src.data, IppiSize{kHdWidth, kHdHeight}, src.step, whole, dst.data, dst.step,
-                                   whole, kKeystone, interpolation);
-        benchmark::ClobberMemory();
-    }
-    items(st);
+    onFrame(st, [interpolation](const Image<Ipp8u>& src, Image<Ipp8u>& dst) {
+        ippiWarpPerspective_8u_C4R(src.data, IppiSize{kHdWidth, kHdHeight}, src.step, kWhole, dst.data, dst.step,
+                                   kWhole, kKeystone, interpolation);
+    });
 }
 
 // The maps of the 30-degree rotation about the frame's centre, in floats.
