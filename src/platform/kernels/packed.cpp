@@ -118,18 +118,20 @@ IppStatus imagePackProduct(const Ipp32f* pSrc1, int src1Step, const Ipp32f* pSrc
     return ippStsNoErr;
 }
 
-// out[v][u] = f(Re F(u, v), Im F(u, v)) for the whole grid.
-template <class F>
-IppStatus packGrid(const Ipp32f* pSrc, int srcStep, Ipp32f* pDst, int dstStep, IppiSize roi, F f)
+// out[v][u] = f(Re F(u, v), Im F(u, v)) for the whole grid, converted to
+// the destination's element type TD.
+template <class TD, class F>
+IppStatus packGrid(const Ipp32f* pSrc, int srcStep, TD* pDst, int dstStep, IppiSize roi, F f)
 {
-    if (const IppStatus s = checkImages(pSrc, srcStep, pDst, dstStep, roi, 4, 4)) return s;
+    constexpr int kDstBytes = static_cast<int>(sizeof(TD));
+    if (const IppStatus s = checkImages(pSrc, srcStep, pDst, dstStep, roi, 4, kDstBytes)) return s;
     const Packed p{pSrc, srcStep, roi.width, roi.height};
     for (int v = 0; v < roi.height; ++v) {
-        Ipp32f* d = rowAt(pDst, dstStep, v);
+        TD* d = rowAt(pDst, dstStep, v);
         for (int u = 0; u < roi.width; ++u) {
             double re, im;
             p.frequency(u, v, re, im);
-            d[u] = static_cast<Ipp32f>(f(re, im));
+            d[u] = static_cast<TD>(f(re, im));
         }
     }
     return ippStsNoErr;
@@ -213,17 +215,9 @@ IppStatus ippiPhase_32fc32f_C1R(const Ipp32fc* pSrc, int srcStep, Ipp32f* pDst, 
 IppStatus ippiPackToCplxExtend_32f32fc_C1R(const Ipp32f* pSrc, IppiSize roi, int srcStep, Ipp32fc* pDst,
                                            int dstStep)
 {
-    if (const IppStatus s = checkImages(pSrc, srcStep, pDst, dstStep, roi, 4, 8)) return s;
-    const Packed p{pSrc, srcStep, roi.width, roi.height};
-    for (int v = 0; v < roi.height; ++v) {
-        Ipp32fc* d = rowAt(pDst, dstStep, v);
-        for (int u = 0; u < roi.width; ++u) {
-            double re, im;
-            p.frequency(u, v, re, im);
-            d[u] = Ipp32fc{static_cast<Ipp32f>(re), static_cast<Ipp32f>(im)};
-        }
-    }
-    return ippStsNoErr;
+    return packGrid(pSrc, srcStep, pDst, dstStep, roi, [](double re, double im) {
+        return Ipp32fc{static_cast<Ipp32f>(re), static_cast<Ipp32f>(im)};
+    });
 }
 
 IppStatus ippiCplxExtendToPack_32fc32f_C1R(const Ipp32fc* pSrc, int srcStep, IppiSize roi, Ipp32f* pDst,
