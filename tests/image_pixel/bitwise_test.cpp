@@ -104,9 +104,6 @@ T expected(Op op, T a, T b)
     return static_cast<T>(static_cast<U>(r));
 }
 
-template <class T, int C>
-using Value = std::conditional_t<C == 1, T, const T*>;
-
 // The four members of one operation on one element type and layout, the
 // in-place constant form with its constant first whatever its own order.
 template <class T, int C>
@@ -360,18 +357,7 @@ TEST(Bitwise, RefusedArgumentsWriteNothing)
                 const std::array<T, 4> v{};
                 const int step = badStep(bad, d.step(), d.rowBytes());
                 const int w = bad.width, h = bad.height;
-                for (int which = 0; which < 3; ++which) {  // the image that is null or has the bad step
-                    const T* pa = bad.nullImage && which == 0 ? nullptr : a.data();
-                    const T* pb = bad.nullImage && which == 1 ? nullptr : b.data();
-                    T* pd = bad.nullImage && which == 2 ? nullptr : d.data();
-                    EXPECT_FALSE(m.two(pa, which == 0 ? step : a.step(), pb, which == 1 ? step : b.step(), pd,
-                                       which == 2 ? step : d.step(), w, h));
-                    if (which != 1) {
-                        EXPECT_FALSE(m.constant(pa, which == 0 ? step : a.step(), perChannel<C>(v), pd,
-                                                which == 2 ? step : d.step(), w, h));
-                    }
-                    EXPECT_TRUE(d.bytesEqual(before));
-                }
+                expectOutOfPlaceRefusals<C>(bad, m.two, m.constant, a, b, d);
                 EXPECT_FALSE(m.twoI(bad.nullImage ? nullptr : a.data(), step, d.data(), d.step(), w, h));
                 EXPECT_FALSE(m.twoI(a.data(), a.step(), bad.nullImage ? nullptr : d.data(), step, w, h));
                 EXPECT_FALSE(m.constantI(perChannel<C>(v), bad.nullImage ? nullptr : d.data(), step, w, h));

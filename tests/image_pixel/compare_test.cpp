@@ -120,9 +120,6 @@ bool holds(Relation r, T a, T b)
 }
 
 template <class T, int C>
-using Value = std::conditional_t<C == 1, T, const T*>;
-
-template <class T, int C>
 struct Members {
     using Element = T;
     static constexpr int kChannels = C;
@@ -333,22 +330,7 @@ TEST(CompareMasks, RefusedArgumentsWriteNothing)
                 GuardedImage<T> a(9, 3, C), b(9, 3, C);
                 GuardedImage<unsigned char> mask(9, 3);
                 a.fillRandom(1), b.fillRandom(2), mask.fillRandom(3);
-                const GuardedImage<unsigned char> before = mask;
-                const std::array<T, 4> v{};
-                for (int which = 0; which < 3; ++which) {  // the image that is null or has the bad step
-                    const std::size_t rowBytes = which == 2 ? mask.rowBytes() : a.rowBytes();
-                    const int step = badStep(bad, which == 2 ? mask.step() : a.step(), rowBytes);
-                    const T* pa = bad.nullImage && which == 0 ? nullptr : a.data();
-                    const T* pb = bad.nullImage && which == 1 ? nullptr : b.data();
-                    unsigned char* pm = bad.nullImage && which == 2 ? nullptr : mask.data();
-                    EXPECT_FALSE(m.two(pa, which == 0 ? step : a.step(), pb, which == 1 ? step : b.step(), pm,
-                                       which == 2 ? step : mask.step(), bad.width, bad.height));
-                    if (which != 1) {
-                        EXPECT_FALSE(m.constant(pa, which == 0 ? step : a.step(), perChannel<C>(v), pm,
-                                                which == 2 ? step : mask.step(), bad.width, bad.height));
-                    }
-                }
-                EXPECT_TRUE(mask.bytesEqual(before));
+                expectOutOfPlaceRefusals<C>(bad, m.two, m.constant, a, b, mask);
             }
     });
     GuardedImage<unsigned char> a(9, 3, 3), mask(9, 3);

@@ -50,8 +50,10 @@ void expectStepsDiffer(const GuardedImage<T>& caller, const GuardedImage<T>& oth
 
 // A per-channel constant as a member takes it: the element by value for one
 // channel, a pointer to the elements for several.
+template <class T, int C>
+using Value = std::conditional_t<C == 1, T, const T*>;
 template <int C, class E>
-std::conditional_t<C == 1, E, const E*> perChannel(const std::array<E, 4>& v)
+Value<E, C> perChannel(const std::array<E, 4>& v)
 {
     if constexpr (C == 1) return v[0];
     else return v.data();
@@ -123,6 +125,32 @@ inline int badStep(const BadArguments& bad, int step, std::size_t rowBytes)
     if (bad.zeroStep) return 0;
     if (bad.shortStep) return static_cast<int>(rowBytes) - 1;
     return step;
+}
+
+// The out-of-place two-source and constant forms of one member, each given
+// `bad` in turn through its first source, second source (two-source form
+// only) and destination: every call is refused and the destination's bytes,
+// guards included, stay as they were.
+template <int C, class T, class TD, class Two, class Constant>
+void expectOutOfPlaceRefusals(const BadArguments& bad, const Two& two, const Constant& constant,
+                              const GuardedImage<T>& a, const GuardedImage<T>& b, GuardedImage<TD>& d)
+{
+    const GuardedImage<TD> before = d;
+    const std::array<T, 4> v{};
+    for (int which = 0; which < 3; ++which) {  // the image that is null or has the bad step
+        const std::size_t rowBytes = which == 2 ? d.rowBytes() : a.rowBytes();
+        const int step = badStep(bad, which == 2 ? d.step() : a.step(), rowBytes);
+        const T* pa = bad.nullImage && which == 0 ? nullptr : a.data();
+        const T* pb = bad.nullImage && which == 1 ? nullptr : b.data();
+        TD* pd = bad.nullImage && which == 2 ? nullptr : d.data();
+        EXPECT_FALSE(two(pa, which == 0 ? step : a.step(), pb, which == 1 ? step : b.step(), pd,
+                         which == 2 ? step : d.step(), bad.width, bad.height));
+        if (which != 1) {
+            EXPECT_FALSE(constant(pa, which == 0 ? step : a.step(), perChannel<C>(v), pd,
+                                  which == 2 ? step : d.step(), bad.width, bad.height));
+        }
+        EXPECT_TRUE(d.bytesEqual(before));
+    }
 }
 
 }  // namespace pictorel::test
